@@ -1,0 +1,15 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# emberwatch_test(<name> SOURCES <files> LIBRARIES <targets>) makes the program build/tests/<name>_test. Every test
+# runs in a process of its own, so each one meets the game as a fresh launch does.
+function(emberwatch_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES")
+    add_executable(${name}_test ${ARG_SOURCES})
+    set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_link_libraries(${name}_test PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+    # Tests spend their time in the game, not in their own code, which compiles much faster unoptimised.
+    target_compile_options(${name}_test PRIVATE -O0)
+    gtest_discover_tests(${name}_test TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 900)
+endfunction()
