@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/Application.h"
+#include "engine/Platform.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+struct Image;
+
+/// What the last drawn frame cost.
+struct FrameCost {
+    int drawCalls = 0;
+    int quads = 0;
+};
+
+/// Owns the engine's services, which `director()`, `store()` and their like reach while it lives. There is one at a
+/// time. Whoever has the window or the test calls it for each event and frame.
+class Engine {
+public:
+    explicit Engine(Platform platform);
+    ~Engine();
+
+    bool launch(Application& application);
+    /// One frame of the game: what other threads have left, actions and timers, a change of scene, then saving.
+    void step(float seconds);
+    /// Draws with the current GL context, as large as fits a surface of that many pixels.
+    void draw(Size surface);
+    /// The pixels of the frame just drawn.
+    Image capture(Size surface);
+    FrameCost lastFrameCost() const;
+
+    /// The design point under a pixel of the surface, counted from its upper left.
+    Vec2 toDesignPoint(Vec2 pixel, Size surface) const;
+    void touch(TouchPhase phase, int id, Vec2 designPoint);
+    void releaseKey(Key key);
+    void type(std::string_view utf8);
+
+    struct Services;
+
+private:
+    std::unique_ptr<Services> services_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Font;
+
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Top, Centre, Bottom };
+
+struct TextStyle {
+    float fontSize = 0;
+    Size box{};
+    HAlign horizontal = HAlign::Left;
+    VAlign vertical = VAlign::Top;
+    bool breaksAnywhere = false;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+struct PlacedGlyph {
+    char32_t character = 0;
+    int byteIndex = 0;
+    Vec2 pen;  ///< on the baseline, from the lower-left corner of the text
+    float advance = 0;
+};
+
+/// Where each visible character of a text stands. It does not depend on how large the text ends up on screen.
+struct TextLayout {
+    Size size;
+    std::vector<PlacedGlyph> glyphs;
+};
+
+TextLayout layOutText(std::string_view utf8, Font& font, const TextStyle& style);
+
+}  // namespace engine

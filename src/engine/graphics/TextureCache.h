@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/graphics/Animation.h"
+#include "engine/graphics/Image.h"
+
+namespace engine {
+
+class Files;
+class Workers;
+
+enum class Decoding {
+    Background,  ///< loader threads decode, and each frame takes what they have finished
+    WhenDrawn,   ///< loading only measures, the same number of pictures every frame: for runs that must repeat exactly
+};
+
+/// Every picture that has been loaded, by file name.
+class TextureCache {
+public:
+    /// Gets null for a picture that is missing or broken.
+    using Completion = std::function<void(Texture*)>;
+
+    TextureCache(Files& files, Decoding decoding);
+    ~TextureCache();
+
+    /// Null unless the picture is already here.
+    Texture* find(std::string_view name) const { return textures_.find(name); }
+    /// Loads the picture now if it is not here; null if it is missing or broken.
+    Texture* load(std::string_view name);
+    /// Completes on the main thread, in request order; at once for a picture that is already here or missing. The
+    /// completion may outlive the node that asked, so it should hold a Weak.
+    void loadAsync(std::string_view name, Completion completion);
+
+    /// Runs the completions that are due. The engine calls it once a frame.
+    void deliver();
+
+private:
+    struct Request {
+        std::string name;
+        Completion completion;
+        std::future<std::optional<Picture>> picture;  // not valid if no loader thread was asked
+    };
+
+    Texture* keep(std::string_view name, Ref<Texture> texture);
+    Ref<Texture> measure(std::string_view name);
+
+    Files& files_;
+    Decoding decoding_;
+    FrameCache textures_;
+    StringMap<bool> failed_;  // so that a bad file is not read again on every frame that asks for it
+    std::deque<Request> requests_;
+    std::unique_ptr<Workers> workers_;
+};
+
+TextureCache& textures();
+
+}  // namespace engine
