@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+
+/// The extras page, where a video earns one star a day.
+class Others : public engine::Layer {
+public:
+    static engine::Ref<engine::Scene> scene() { return engine::sceneWith(create()); }
+    static engine::Ref<Others> create() { return engine::create<Others>(); }
+    bool init();
+
+    /// Grants the daily star. It is kept even if the page has been left meanwhile.
+    static void CallBack_watchAds();
+
+    void setDetail();
+    void checkAdsBtnColor();
+    void limitMultiClick() { clickGuard = false; }
+    void callBackMenu();
+
+private:
+    void addOffer();
+    void askForVideo();
+
+    static inline engine::Weak<engine::Label> global_othersSceneAdslabel;
+
+    bool clickGuard = false;  ///< the video button is locked after a tap
+};
