@@ -1,0 +1,27 @@
+#pragma once
+
+#include "towers/rings/RingMenu.h"
+
+class BuildPnt;
+
+/// The ring menu of an empty build point, which offers the first level of each of the four families.
+class TowerBottomSurfaceRecipe final : public RingMenu {
+public:
+    static engine::Ref<TowerBottomSurfaceRecipe> create() { return engine::create<TowerBottomSurfaceRecipe>(); }
+    bool init();
+
+    BuildPnt* getBuildPnt() const { return buildPnt.get(); }
+    void setBuildPnt(BuildPnt* point);
+
+private:
+    void addIcons() override { setIcons(); }
+    void onIconTouched(RecipeSelectIcon& icon) override;
+    void act(RecipeSelectIcon& icon) override;
+
+    void setIcons();
+    /// A choice is an icon's number: 1 arrow, 2 barracks, 3 mage, 4 gun.
+    void setTowerDelegatePic(int choice);
+    void setTower(int choice);
+
+    engine::Weak<BuildPnt> buildPnt;
+};
