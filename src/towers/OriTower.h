@@ -22,8 +22,8 @@ public:
     virtual void upgrade1() {}
     virtual void upgrade2() {}
     /// The ring menu has paid the refund.
-    virtual void sellTower() { removeTower(); }
-    /// Takes the tower away with its open menu, and leaves its build point ready for a new one.
+    virtual void sellTower();
+    /// Takes the tower away, and its open menu with it.
     virtual void removeTower();
     /// In map coordinates. Only a barracks has a rally point.
     virtual void setGatherPoint(engine::Vec2 /*point*/) {}
@@ -98,5 +98,5 @@ protected:
     int refreshGold = 0;  // the price of the next upgrade
     int buildGold = 0;    // all that was spent on the tower, of which a sale returns half
     int nowHp = 3;
-    engine::Sprite* flashSprite = nullptr;
+    engine::Weak<engine::Sprite> flashSprite;
 };

@@ -29,6 +29,6 @@ class MiddleTower3 final : public TowerOfType<MiddleTower3, OriMiddleTower, MAGE
 class MiddleTowerUp1 final : public TowerOfType<MiddleTowerUp1, OriMiddleTower, MAGE_LV4> {
 public:
     /// Leaves the HUD's tower panel showing.
-    void sellTower() override { leaveBuildPnt(); }
+    void sellTower() override;
 };
 class MiddleTowerUp2 final : public TowerOfType<MiddleTowerUp2, OriMiddleTower, MAGE_LV5> {};

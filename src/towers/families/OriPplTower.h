@@ -35,5 +35,5 @@ private:
     void cureSoldiers();
     engine::Ref<Defender> recruit(engine::Vec2 rallyPoint);
     void replaceFallen(engine::Ref<Defender>& soldier);
-    void branchTo(int newLevel, int extraSoldiers);
+    void branchTo(int newLevel, int squadSize);
 };

@@ -16,7 +16,7 @@ public:
 
 private:
     static int getSkillLv();
-    static void setFreezeBySkillLv(OriMonster* monster, int skillLevel);
+    static void setFreezeBySkillLv(OriMonster* monster, int skillLv);
 };
 
 /// An ice ball that hops and spins on the spot, and then freezes the monsters around it.

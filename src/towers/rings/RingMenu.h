@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 
 class BattleMainBtns;
+class BattleMapTouch;
 class RecipeSelectIcon;
 
 /// A ring of icons over a build point, a child of the map's touch layer. It acts once, as soon as a finger comes down
@@ -18,6 +19,7 @@ protected:
     void addRing(std::string_view picture, float openScale);
     /// Makes the icon take touches.
     void offer(RecipeSelectIcon* icon);
+    BattleMapTouch* touchLayer() const;
     BattleMainBtns* hud() const;
 
     virtual void addIcons() = 0;

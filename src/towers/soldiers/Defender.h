@@ -69,8 +69,6 @@ protected:
     static void setBuffByLv(int soldierLevel);
     /// Stops everything that the soldier does.
     void fall();
-    /// Plays the attack, to the side that the place of `reference` gives.
-    void swingAt(const OriMonster& monster, const engine::Node& reference);
     /// Turns to the monster; true when it is on the left.
     bool isFaceMon(const OriMonster& monster);
 
@@ -82,8 +80,8 @@ protected:
     virtual engine::Vec2 placeBeside(const OriMonster& monster, bool isOnLeft) const;
     virtual float meleeInterval() const { return 2; }
     virtual void playApproachSound() const;
-    /// What shows of one blow, once the damage is done.
-    virtual void attackAni(OriMonster& monster);
+    /// What is seen and heard of one blow, once the damage is done.
+    virtual void attackAni(const OriMonster& monster);
     virtual void dieFighting() { setDead(); }
     virtual void setHeroZOrder();
     virtual int shownLevel() const { return level; }
@@ -114,7 +112,7 @@ private:
     void setDeathFade();
     void _setDeathFade();
 
-    engine::Sprite* hpBarBg = nullptr;
+    engine::Node* hpBarBg = nullptr;
     engine::ProgressBar* hpBar = nullptr;
     engine::Label* zOrderLabel = nullptr;
     int labelledLevel = 0;

@@ -25,11 +25,11 @@ public:
     bool init(engine::Vec2 point);
 
 private:
-    void attackAni(OriMonster& monster) override;
+    void attackAni(const OriMonster& monster) override;
     void attackAni_skillPpl(const OriMonster& monster);
-    int shownLevel() const override { return skillLevel; }
+    int shownLevel() const override { return skillLv; }
 
-    int skillLevel = 0;
+    int skillLv = 0;
 };
 
 /// A weaker, short-sighted reinforcement whose blows do not show. No skill calls it.
@@ -40,5 +40,5 @@ public:
 
 private:
     float searchRadius() const override { return 120; }
-    void attackAni(OriMonster& /*monster*/) override {}
+    void attackAni(const OriMonster& /*monster*/) override {}
 };

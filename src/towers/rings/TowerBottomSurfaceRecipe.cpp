@@ -1,0 +1,61 @@
+#include "towers/rings/TowerBottomSurfaceRecipe.h"
+
+#include "battle/hud/BattleMainBtns.h"
+#include "battle/map/BuildPnt.h"
+#include "core/Audio.h"
+#include "core/GameData.h"
+#include "towers/OriTower.h"
+#include "towers/TowerLevels.h"
+#include "towers/rings/RecipeSelectIcon.h"
+
+using namespace engine;
+
+namespace {
+
+/// By build choice, from 1.
+constexpr struct {
+    TowerType type;
+    Vec2 corner;
+} kChoices[] = {{ARCHER_LV1, {-1, 1}}, {WARRIOR_LV1, {1, 1}}, {MAGE_LV1, {-1, -1}}, {GUN_LV1, {1, -1}}};
+
+}  // namespace
+
+bool TowerBottomSurfaceRecipe::init() {
+    addRing("reciptRing.png", 0.85f);
+    return true;
+}
+
+void TowerBottomSurfaceRecipe::setBuildPnt(BuildPnt* point) {
+    buildPnt = point;
+}
+
+void TowerBottomSurfaceRecipe::setIcons() {
+    const Vec2 reach = ringPic->size().centre() / 2 + Vec2(10, 10);
+    int choice = 0;
+    for (const auto& [type, corner] : kChoices) {
+        auto* icon = addChild(RecipeSelectIcon::createIcon(++choice, kTowerLevels[type].buildGold));
+        icon->setPosition({corner.x * reach.x, corner.y * reach.y});
+        offer(icon);
+    }
+}
+
+void TowerBottomSurfaceRecipe::onIconTouched(RecipeSelectIcon& icon) {
+    setTowerDelegatePic(icon.getType());
+}
+
+void TowerBottomSurfaceRecipe::act(RecipeSelectIcon& icon) {
+    setTower(icon.getType());
+}
+
+void TowerBottomSurfaceRecipe::setTowerDelegatePic(int choice) {
+    hud()->showTowerDetail(kChoices[choice - 1].type);
+}
+
+void TowerBottomSurfaceRecipe::setTower(int choice) {
+    hud()->removeTowerInfo();
+    const Ref<OriTower> tower = createTowerOfType(kChoices[choice - 1].type);
+    tower->standOn(buildPnt);
+    GameData::getInstance()->gold -= tower->getBuildGold();
+    Audio::heroBuild2();
+    buildPnt->groundBtn->setVisible(false);
+}
