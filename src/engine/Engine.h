@@ -5,17 +5,10 @@
 
 #include "engine/Application.h"
 #include "engine/Platform.h"
+#include "engine/graphics/FrameCost.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
-
-struct Image;
-
-/// What the last drawn frame cost.
-struct FrameCost {
-    int drawCalls = 0;
-    int quads = 0;
-};
 
 /// Owns the engine's services, which `director()`, `store()` and their like reach while it lives. There is one at a
 /// time. Whoever has the window or the test calls it for each event and frame.
@@ -24,14 +17,14 @@ public:
     explicit Engine(Platform platform);
     ~Engine();
 
+    /// The application outlives the engine.
     bool launch(Application& application);
+    void enterBackground();
+    void enterForeground();
     /// One frame of the game: what other threads have left, actions and timers, a change of scene, then saving.
     void step(float seconds);
     /// Draws with the current GL context, as large as fits a surface of that many pixels.
-    void draw(Size surface);
-    /// The pixels of the frame just drawn.
-    Image capture(Size surface);
-    FrameCost lastFrameCost() const;
+    FrameCost draw(Size surface);
 
     /// The design point under a pixel of the surface, counted from its upper left.
     Vec2 toDesignPoint(Vec2 pixel, Size surface) const;
@@ -42,7 +35,11 @@ public:
     struct Services;
 
 private:
+    void endFrame();
+    Rect viewportOn(Size surface) const;
+
     std::unique_ptr<Services> services_;
+    Application* application_ = nullptr;
 };
 
 }  // namespace engine

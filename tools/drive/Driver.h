@@ -66,7 +66,7 @@ public:
     /// Since the last call.
     Heard heard();
     /// Draws the frame off screen.
-    void draw();
+    engine::FrameCost draw();
     engine::Image picture();
     bool shot(const std::filesystem::path& file);
     engine::Engine& engine();

@@ -71,6 +71,7 @@ private:
     void draw(Canvas& canvas, const Transform& toPixels);
     void keepAlive(Ref<Node> node) { removed_.push_back(std::move(node)); }
     void releaseRemoved();
+    void dismiss(Scene* scene);
     void clearStage();
 
     Size screen_;

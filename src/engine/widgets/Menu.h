@@ -19,7 +19,6 @@ public:
     void setEnabled(bool enabled) { isEnabled_ = enabled; }
 
 protected:
-    void setPictures(std::string_view normal, std::string_view selected);
     virtual void activate();
     void draw(Canvas& canvas, const Transform& toPixels) override;
 
