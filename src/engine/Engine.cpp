@@ -128,7 +128,8 @@ FrameCost Engine::draw(Size surface) {
 Rect Engine::viewportOn(Size surface) const {
     const Size window = services_->director.winSize();
     const float scale = std::min(surface.width / window.width, surface.height / window.height);
-    const Size size{std::max(std::round(window.width * scale), 1.0f), std::max(std::round(window.height * scale), 1.0f)};
+    const Size size{std::max(std::round(window.width * scale), 1.0f),
+                    std::max(std::round(window.height * scale), 1.0f)};
     return {{std::floor((surface.width - size.width) / 2), std::floor((surface.height - size.height) / 2)}, size};
 }
 

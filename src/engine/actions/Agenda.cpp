@@ -14,7 +14,8 @@ void Agenda::run(Action action, int tag) {
 }
 
 bool Agenda::hasAction(int tag) const {
-    return std::ranges::any_of(runs_, [tag](const auto& run) { return run->tag == tag && !run->performance.isStopped; });
+    return std::ranges::any_of(runs_,
+                               [tag](const auto& run) { return run->tag == tag && !run->performance.isStopped; });
 }
 
 void Agenda::stopActions(std::optional<int> tag) {

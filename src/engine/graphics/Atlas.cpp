@@ -78,7 +78,8 @@ Atlas::~Atlas() {
 }
 
 Residence& Atlas::residenceOf(Texture& texture) {
-    if (!texture.residence_) texture.residence_ = std::make_unique<Residence>(settle(std::exchange(texture.takeInk_, {})()));
+    if (!texture.residence_)
+        texture.residence_ = std::make_unique<Residence>(settle(std::exchange(texture.takeInk_, {})()));
     return *texture.residence_;
 }
 

@@ -28,7 +28,9 @@ int rasterSizeFor(float pixelSize) {
 }
 
 Pixel premultiplied(Paint paint) {
-    const auto scaled = [paint](int channel) { return static_cast<std::uint8_t>((channel * paint.opacity + 127) / 255); };
+    const auto scaled = [paint](int channel) {
+        return static_cast<std::uint8_t>((channel * paint.opacity + 127) / 255);
+    };
     return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b), paint.opacity};
 }
 
@@ -60,7 +62,8 @@ void Canvas::seal() {
 
 void Canvas::beginStencil(float alphaThreshold) {
     // Each stencil of a frame has a value of its own, so none need be wiped for the next.
-    material_ = {.alphaThreshold = alphaThreshold, .stencil = Material::Stencil::Write, .stencilValue = ++stencilCount_};
+    material_ = {
+        .alphaThreshold = alphaThreshold, .stencil = Material::Stencil::Write, .stencilValue = ++stencilCount_};
 }
 
 void Canvas::draw(Texture& texture, const Rect& part, const Transform& toPixels, Paint paint) {
@@ -113,12 +116,11 @@ void Canvas::addQuad(const Rect& rect, const Transform& toPixels, const Slot& sl
     Material material = material_;
     material.page = slot.page;
     material.blends = !isOpaque || paint.opacity < 255 || onScreen.width * onScreen.height < kSmallestUnblendedArea;
-    quads_.push_back({{corner(rect.x, rect.y, texels.x, texels.top()),
-                       corner(rect.right(), rect.y, texels.right(), texels.top()),
-                       corner(rect.x, rect.top(), texels.x, texels.y),
-                       corner(rect.right(), rect.top(), texels.right(), texels.y)},
-                      material,
-                      globalZ_});
+    quads_.push_back(
+        {{corner(rect.x, rect.y, texels.x, texels.top()), corner(rect.right(), rect.y, texels.right(), texels.top()),
+          corner(rect.x, rect.top(), texels.x, texels.y), corner(rect.right(), rect.top(), texels.right(), texels.y)},
+         material,
+         globalZ_});
 }
 
 }  // namespace engine

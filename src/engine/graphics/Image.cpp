@@ -17,9 +17,9 @@ using Codec = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 /// Null unless the bytes open with a sound header.
 Codec openPng(std::span<const std::uint8_t> bytes, spng_ihdr& header) {
     Codec codec(spng_ctx_new(0), spng_ctx_free);
-    const bool isSound = codec && !bytes.empty() && spng_set_image_limits(codec.get(), kLongestSide, kLongestSide) == 0 &&
-                         spng_set_png_buffer(codec.get(), bytes.data(), bytes.size()) == 0 &&
-                         spng_get_ihdr(codec.get(), &header) == 0;
+    const bool isSound =
+        codec && !bytes.empty() && spng_set_image_limits(codec.get(), kLongestSide, kLongestSide) == 0 &&
+        spng_set_png_buffer(codec.get(), bytes.data(), bytes.size()) == 0 && spng_get_ihdr(codec.get(), &header) == 0;
     if (!isSound) codec.reset();
     return codec;
 }
@@ -41,7 +41,8 @@ Image Image::halved() const {
             const int beside = std::min(2 * x + 1, width - 1);
             const auto mean = [&](std::uint8_t Pixel::*channel) {
                 return static_cast<std::uint8_t>((at(2 * x, 2 * y).*channel + at(beside, 2 * y).*channel +
-                                                  at(2 * x, below).*channel + at(beside, below).*channel + 2) / 4);
+                                                  at(2 * x, below).*channel + at(beside, below).*channel + 2) /
+                                                 4);
             };
             half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }
@@ -109,8 +110,9 @@ bool writePng(const Image& image, const std::filesystem::path& file) {
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) return false;
     const Codec codec(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
-    const bool isWritten = codec && spng_set_png_file(codec.get(), out) == 0 && spng_set_ihdr(codec.get(), &header) == 0 &&
-                           spng_encode_image(codec.get(), rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) == 0;
+    const bool isWritten =
+        codec && spng_set_png_file(codec.get(), out) == 0 && spng_set_ihdr(codec.get(), &header) == 0 &&
+        spng_encode_image(codec.get(), rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) == 0;
     return std::fclose(out) == 0 && isWritten;
 }
 

@@ -90,7 +90,8 @@ FrameCost Renderer::render(const Rect& viewport, const std::function<void(Canvas
 
     FrameCost cost{.quads = static_cast<int>(quads.size())};
     for (auto first = quads.begin(); first != quads.end(); ++cost.drawCalls) {
-        const auto end = std::find_if(first, quads.end(), [&](const Quad& quad) { return quad.material != first->material; });
+        const auto end =
+            std::find_if(first, quads.end(), [&](const Quad& quad) { return quad.material != first->material; });
         drawBatch({first, end}, viewport.size());
         first = end;
     }

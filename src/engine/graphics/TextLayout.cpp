@@ -42,7 +42,8 @@ std::vector<Line> breakIntoLines(std::string_view utf8, Font& font, const TextSt
         } else if (font.has(character)) {
             Line& line = lines.back();
             const float kerning = line.empty() ? 0 : font.kerning(line.back().character, character) * style.fontSize;
-            line.push_back({character, byteIndex, {widthOf(line) + kerning, 0}, font.advance(character) * style.fontSize});
+            line.push_back(
+                {character, byteIndex, {widthOf(line) + kerning, 0}, font.advance(character) * style.fontSize});
             const bool isTooLong = style.box.width > 0 && widthOf(line) > style.box.width && line.size() > 1;
             if (isTooLong && !isSpace(line.back())) lines.push_back(wrap(line, style.breaksAnywhere));
         }
@@ -65,9 +66,9 @@ TextLayout layOutText(std::string_view utf8, Font& font, const TextStyle& style)
 
     Size text{0, lineHeight * static_cast<float>(lines.size())};
     for (const Line& line : lines) text.width = std::max(text.width, widthOf(line));
-    TextLayout layout{{style.box.width > 0 ? style.box.width : text.width,
-                       style.box.height > 0 ? style.box.height : text.height},
-                      {}};
+    TextLayout layout{
+        {style.box.width > 0 ? style.box.width : text.width, style.box.height > 0 ? style.box.height : text.height},
+        {}};
 
     const float top = layout.size.height - (layout.size.height - text.height) * roomBefore(style.vertical);
     float baseline = top - font.ascent() * style.fontSize;

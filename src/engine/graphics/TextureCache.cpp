@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/base/Workers.h"
 #include "engine/io/Files.h"
 
 namespace engine {
@@ -17,10 +16,6 @@ Ref<Texture> textureOf(std::string_view name, std::optional<Picture> picture) {
 
 }  // namespace
 
-TextureCache::TextureCache(Files& files, Decoding decoding) : files_(files), decoding_(decoding) {}
-
-TextureCache::~TextureCache() = default;
-
 Texture* TextureCache::load(std::string_view name) {
     if (Texture* texture = find(name)) return texture;
     if (name.empty() || failed_.contains(name)) return nullptr;
@@ -32,10 +27,17 @@ void TextureCache::loadAsync(std::string_view name, Completion completion) {
 
     const bool isUnderWay = std::ranges::find(requests_, name, &Request::name) != requests_.end();
     Request& request = requests_.emplace_back(Request{std::string(name), std::move(completion), {}});
-    if (decoding_ == Decoding::WhenDrawn || isUnderWay) return;
+    if (decoding_ == Decoding::Background && !isUnderWay) request.picture = startDecoding(request.name);
+}
+
+std::future<std::optional<Picture>> TextureCache::startDecoding(const std::string& name) {
     // Half the cores: the rest keep the loading screen moving.
-    if (!workers_) workers_ = std::make_unique<Workers>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
-    request.picture = workers_->submit([&files = files_, name = request.name] { return decodePng(files.read(name)); });
+    if (loaders_.empty()) loaders_.resize(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+    auto task = std::make_shared<std::packaged_task<std::optional<Picture>()>>(
+        [&files = files_, name] { return decodePng(files.read(name)); });
+    auto picture = task->get_future();
+    loaders_[requests_.size() % loaders_.size()].add([task](const std::stop_token&) { (*task)(); });
+    return picture;
 }
 
 void TextureCache::deliver() {
@@ -51,7 +53,7 @@ void TextureCache::deliver() {
         }
         request.completion(load(request.name));
     }
-    workers_.reset();
+    loaders_.clear();
 }
 
 Texture* TextureCache::keep(std::string_view name, Ref<Texture> texture) {

@@ -3,17 +3,16 @@
 #include <deque>
 #include <functional>
 #include <future>
-#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/Image.h"
+#include "engine/io/Worker.h"
 
 namespace engine {
 
 class Files;
-class Workers;
 
 enum class Decoding {
     Background,  ///< loader threads decode, and each frame takes what they have finished
@@ -26,8 +25,7 @@ public:
     /// Gets null for a picture that is missing or broken.
     using Completion = std::function<void(Texture*)>;
 
-    TextureCache(Files& files, Decoding decoding);
-    ~TextureCache();
+    TextureCache(Files& files, Decoding decoding) : files_(files), decoding_(decoding) {}
 
     /// Null unless the picture is already here.
     Texture* find(std::string_view name) const { return textures_.find(name); }
@@ -47,6 +45,7 @@ private:
         std::future<std::optional<Picture>> picture;  // not valid if no loader thread was asked
     };
 
+    std::future<std::optional<Picture>> startDecoding(const std::string& name);
     Texture* keep(std::string_view name, Ref<Texture> texture);
     Ref<Texture> measure(std::string_view name);
 
@@ -55,7 +54,7 @@ private:
     FrameCache textures_;
     StringMap<bool> failed_;  // so that a bad file is not read again on every frame that asks for it
     std::deque<Request> requests_;
-    std::unique_ptr<Workers> workers_;
+    std::deque<Worker> loaders_;  // only while there are requests
 };
 
 TextureCache& textures();

@@ -15,7 +15,8 @@ Widget::Widget(std::string_view picture, bool touchEnabled) : Sprite(picture), i
                 return true;
             },
         .moved = [this](const Touch& touch) { report(touch, TouchPhase::Moved); },
-        .ended = [this](const Touch& touch) { report(touch, takes(touch) ? TouchPhase::Ended : TouchPhase::Cancelled); },
+        .ended =
+            [this](const Touch& touch) { report(touch, takes(touch) ? TouchPhase::Ended : TouchPhase::Cancelled); },
         .cancelled = [this](const Touch& touch) { report(touch, TouchPhase::Cancelled); },
     });
 }
