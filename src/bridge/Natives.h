@@ -11,7 +11,9 @@ std::string d111();
 std::string d1112();
 std::string d11123();
 
-/// 0 to 3 are the store pages, 4 the follow page and 5 the text for sharing; anything else is empty.
+inline constexpr int kFollowPageIndex = 4;
+inline constexpr int kShareTextIndex = 5;
+/// The store pages for 0 to 3, then the two above; anything else is empty.
 std::string d1113(int index);
 
 /// Whether a rewarded video is ready.

@@ -32,7 +32,7 @@ struct StdForm {
 
 /// In UTC.
 StdForm unixGmtToStdForm(std::int64_t time, const char* format = nullptr);
-/// Reads "2024-03-05 07:08:09" as local standard time. Fields that a short text lacks are 0.
+/// Reads "2024-03-05 07:08:09" as local standard time, and prints what it read. Fields that a short text lacks are 0.
 std::int64_t stdToUnixGmt(std::string_view text);
 
 // Reserved names, with fixed answers.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <ctime>
 #include <string>
 #include <string_view>
