@@ -7,12 +7,13 @@
 #include <unistd.h>
 
 #include "bake/Oven.h"
+#include "bake/levels/Levels.h"
 #include "bake/pictures/Pictures.h"
 
 namespace {
 
 using Kind = void (*)(const bake::fs::path& sources, bake::Plan& plan);
-constexpr Kind kKinds[] = {bake::planPictures, bake::planFont};
+constexpr Kind kKinds[] = {bake::planPictures, bake::planFont, bake::planLevels};
 
 // A terminal gets one line that counts up; a log gets a line for every tenth of the work.
 void showProgress(std::size_t done, std::size_t total, const std::string& output) {
