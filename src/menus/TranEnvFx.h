@@ -27,6 +27,7 @@ private:
     void onEnter() override;
     void addLogo();
     void removeLogo();
+    engine::Sprite* addPanel(const char* name, engine::Vec2 corner);
 
     float holdTime = 2;
     engine::Size visibleSize;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/ShopItem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/Button.h"
@@ -28,9 +29,8 @@ public:
     void setboxSound();
 
 private:
-    static constexpr int kItems = 6;
-
     static void changeCrystals(int amount);
+    engine::Vec2 onPicture(float x, float y) const { return {bgSize.width * x, bgSize.height * y}; }
     void addDetailLabels();
     void addBag();
     void addShelf();
@@ -40,9 +40,9 @@ private:
 
     static inline engine::Weak<engine::Label> cryLabel;
 
-    std::array<int, kItems> bagCounts{};
-    std::array<engine::Sprite*, kItems> bagPics{};
-    std::array<engine::Label*, kItems> bagLabels{};
+    std::array<int, kShopItemCount> bagCounts{};
+    std::array<engine::Sprite*, kShopItemCount> bagPics{};
+    std::array<engine::Label*, kShopItemCount> bagLabels{};
     std::vector<engine::Button*> shelfButtons;  ///< tagged with their items; the chosen one has the focus
     engine::Sprite* bgPic = nullptr;
     engine::Size visibleSize;

@@ -20,14 +20,14 @@ public:
 
     /// The active slot's crystals.
     int getNum() const;
-    void setNum(int crystals);
+    void setNum(int amount);
 
     /// Starts a spin.
     void run();
     using Node::run;
     void runLaohujiById(int reel);
-    void reffreshPosId(long reel, int symbol);
-    void Callback_grantIfSame(long isLast);
+    void reffreshPosId(int reel, int symbol);
+    void Callback_grantIfSame(bool isLast);
     void setGrantItem(int item);
     void setItemAni(int item);
     void setItemAni(engine::Node* pic, int offset);
@@ -37,7 +37,7 @@ public:
     static engine::Ref<engine::Label> createMyFont(std::string_view text, float size);
     static int randNum(int n);
     static void clipPic(engine::Node* parent, const engine::Ref<engine::Sprite>& stencil,
-                        const engine::Ref<engine::Sprite>& strip, float x);
+                        const engine::Ref<engine::Sprite>& strip, int x);
     static void setMyVisible(engine::Node* node, int visible) { node->setVisible(visible != 0); }
 
 private:

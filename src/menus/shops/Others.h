@@ -3,6 +3,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 
+class Tools;
+
 /// The extras page, where a video earns one star a day.
 class Others : public engine::Layer {
 public:
@@ -17,6 +19,8 @@ public:
     void checkAdsBtnColor();
     void limitMultiClick() { clickGuard = false; }
     void callBackMenu();
+    /// Not in use: one hint circle at a time, as `Tools` shows it.
+    void showTipCircle(engine::Node* parent, float delay, int times, engine::Vec2 position, float scale);
 
 private:
     void addOffer();
@@ -24,5 +28,7 @@ private:
 
     static inline engine::Weak<engine::Label> global_othersSceneAdslabel;
 
+    engine::Label* offer = nullptr;
+    Tools* hints = nullptr;
     bool clickGuard = false;  ///< the video button is locked after a tap
 };

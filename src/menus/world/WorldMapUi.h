@@ -27,6 +27,7 @@ public:
     void delayReplaceSceneById(int id);
     void shakeMapScale(float delay);
 
+    /// The machine of the newest map.
     static inline engine::Weak<Laohuji> laohuji;
 
 private:
@@ -47,6 +48,7 @@ private:
     engine::Node* mapPicture() const;
 
     Rank* rank = nullptr;
+    Laohuji* slotMachine = nullptr;
     engine::Size winSize;
     bool flyInPending = true;
     bool busy = false;  ///< a page button is held, and its page about to open
