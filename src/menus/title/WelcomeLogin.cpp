@@ -50,7 +50,7 @@ bool WelcomeLogin::init() {
     addLogo();
     addSaveBox();
     addStartButton();
-    footer = put(this, make<Sprite>("loginFooter.png"), {size().width / 2, 20}, 0.3f);
+    footer = put(this, make<Sprite>("copyright.png"), {size().width / 2, 20}, 0.3f);
     addCreditsButton();
     return true;
 }
