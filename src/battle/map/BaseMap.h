@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "battle/map/MonsterBase.h"
+#include "battle/map/LevelFiles.h"
 #include "battle/monsters/OriMonster.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/Button.h"
@@ -13,9 +13,6 @@ class BattleMapTouch;
 class BuildPnt;
 class EmyBirthPnt;
 class OriTower;
-
-/// The lanes that run side by side from one birth point.
-using Road = std::vector<Lane>;
 
 /// What a battle's map does whatever the level: it holds the roads, build points and monsters, sends the waves, and
 /// decides when the battle is won or lost.
@@ -52,6 +49,8 @@ public:
 protected:
     // For the levels.
 
+    static constexpr const char* kBossMapName = "boss001Map";
+
     void initMap();
     virtual void addOthers() {}
     virtual void setTowerPoint() {}
@@ -71,13 +70,20 @@ private:
     void onExitStarted() override;
     void addBackground();
     void readLevelFiles();
-    void setMonsData();
-    void loadPathFromPlist();
+    /// Each answers what is wrong with its file, or nothing.
+    std::string setMonsData();
+    std::string loadPathFromPlist();
     void initTouchLayer();
     void setMapPosition();
     void checkAndSetBuffNone();
     void checkAndPlayMonAudio();
     void drawPnt(const Lane& points, engine::Color color);
+
+    // For a developer laying out a level: hung on a node, these let a finger drag it about.
+    static bool CallBack_helpTouchBegan(const Node& node, const engine::Touch& touch) { return node.contains(touch); }
+    static void CallBack_helpTouchMoved(Node& node, const engine::Touch& touch) { node.setPosition(node.position() + touch.delta); }
+    static void CallBack_helpTouchEnded(Node& /*node*/, const engine::Touch& /*touch*/) {}
+    static void var_dump(const Lane& /*points*/) {}
 
     // BaseMapWaves.cpp
     bool CallBack_birthPntTouchBegan(const EmyBirthPnt& point, const engine::Touch& touch);
@@ -90,7 +96,7 @@ private:
     void CallBack_startBattle();
     void setBatchRepeatNum();
     void setMons();
-    void showTipCircle(float delay, int repeat, engine::Vec2 pos, float scale);
+    void showTipCircle(float wait, int times, engine::Vec2 pos, float scale);
     void showTipCircle_() { isTipCircleShowing = false; }
 
     // BaseMapAmbush.cpp
@@ -99,6 +105,7 @@ private:
     void loseReinforcements();
 
     // BaseMapEnding.cpp
+    void endBattle();
     void defeat();
     void Succs();
 

@@ -53,6 +53,7 @@ private:
     bool onShieldTouchBegan(const engine::Touch& touch);
     void onShieldTouchMoved(const engine::Touch& touch);
     void onShieldTouchEnded();
+    void showCoordinates(engine::Vec2 point);
 
     bool CallBack_onSkill1TouchBegan(const engine::Touch& touch);
     void CallBack_onSkill1TouchEnded(const engine::Touch& touch);
@@ -62,6 +63,7 @@ private:
     void onSkill3TouchEnded(const engine::Touch& touch);
     bool onFreezeTouchBegan(const engine::Touch&) { return true; }
     void onFreezeTouchEnded(const engine::Touch& touch);
+    bool isGatherTowerStanding() const;
     bool Callback_setGather(const engine::Touch& touch);
     void Callback_setGatherRemove(const engine::Touch& touch);
 

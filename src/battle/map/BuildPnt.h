@@ -8,6 +8,9 @@ class OriTower;
 /// A spot on the map where one tower can stand, as its child. Tapping the bare ground opens the build menu.
 class BuildPnt : public engine::Sprite {
 public:
+    static constexpr const char* kName = "buildPnt";
+    enum Style : int { kPlainGround = 1, kBlankGround, kTowerGround };
+
     static engine::Ref<BuildPnt> createTower(int style) { return engine::create<BuildPnt>(style); }
     bool init(int style);
 

@@ -12,8 +12,26 @@ struct BuildSite {
     int tag;
 };
 
+enum class MapEdge { Right, Top, Left };
+
+/// Where monsters are announced: on an edge of what the screen shows, so far along it.
+struct BirthSite {
+    MapEdge edge;
+    float along;
+};
+
+struct MapShift {
+    float x = 0;
+    float y = 0;
+};
+
 struct LevelLayout {
     std::span<const BuildSite> buildSites;
+    std::span<const BirthSite> birthSites;
+    /// How far the map is moved to sit well on each screen class; the last class has it as it is.
+    MapShift shifts[4];
+    /// The two birth sites flank one road, and show a single arrow between them.
+    bool sharesArrow = false;
 };
 
 namespace level_table {
@@ -76,13 +94,41 @@ inline constexpr BuildSite kSites12[] = {
     {385, 653, 121}, {700, 808, 1}, {1025, 653, 111}, {708, 625, 4}, {595, 558, 6}, {820, 558, 7},
     {710, 475, 3}, {385, 440, 81}, {700, 281, 19}, {1025, 440, 29},
 };
+
+using enum MapEdge;
+inline constexpr BirthSite kBirths0[] = {{Right, 550}, {Right, 500}};
+inline constexpr BirthSite kBirths1[] = {{Right, 650}, {Right, 600}};
+inline constexpr BirthSite kBirths2[] = {{Top, 477}, {Right, 640}};
+inline constexpr BirthSite kBirths3[] = {{Right, 550}, {Right, 500}};
+inline constexpr BirthSite kBirths4[] = {{Right, 343}, {Right, 657}};
+inline constexpr BirthSite kBirths5[] = {{Top, 700}, {Right, 622}, {Right, 622}};
+inline constexpr BirthSite kBirths6[] = {{Top, 705}, {Top, 705}, {Right, 387}, {Right, 387}};
+inline constexpr BirthSite kBirths7[] = {{Right, 662}, {Top, 595}};
+inline constexpr BirthSite kBirths8[] = {{Right, 872}, {Right, 346}, {Right, 872}};
+inline constexpr BirthSite kBirths9[] = {{Top, 360}, {Top, 1060}, {Right, 350}};
+inline constexpr BirthSite kBirths10[] = {{Right, 400}, {Top, 480}};
+inline constexpr BirthSite kBirths11[] = {{Right, 503}, {Right, 503}, {Top, 325}, {Top, 1085}, {Top, 1085}, {Left, 503}};
+inline constexpr BirthSite kBirths12[] = {{Right, 525}, {Right, 525}, {Right, 525}};
+
+inline constexpr LevelLayout kLayouts[] = {
+    {kSites0,  kBirths0,  {{-14, -10}, {20, 15}, {-20, -25}}, true},
+    {kSites1,  kBirths1,  {{-10, -20}, {25, 15}, {-15, -25}}, true},
+    {kSites2,  kBirths2,  {{-14, -10}, {20, 15}, {-30, -25}}},
+    {kSites3,  kBirths3,  {{-14, -10}, {25, 20}, {-30, -25}}, true},
+    {kSites4,  kBirths4,  {{-14, -10}, {20, 15}, {-10, -10}}},
+    {kSites5,  kBirths5,  {{-4, -10}, {20, 15}, {-15, -25}}},
+    {kSites6,  kBirths6,  {{-24, -20}, {20, 15}, {-25, -35}}},
+    {kSites7,  kBirths7,  {{-14, 3}, {20, 30}, {-10, -10}}},
+    {kSites8,  kBirths8,  {{-10, -10}, {20, 18}, {-15, -20}}},
+    {kSites9,  kBirths9,  {{-14, -10}, {20, 20}, {-20, -12}}},
+    {kSites10, kBirths10, {{-80, -46}, {-20, -5}, {-70, -55}}},
+    {kSites11, kBirths11, {{-10, -10}, {25, 20}, {-20, -20}}},
+    {kSites12, kBirths12, {{-10, -20}, {25, 15}, {-15, -25}}},
+};
 // clang-format on
 
 }  // namespace level_table
 
-inline constexpr LevelLayout kLevelLayouts[] = {
-    {level_table::kSites0},  {level_table::kSites1}, {level_table::kSites2},  {level_table::kSites3},
-    {level_table::kSites4},  {level_table::kSites5}, {level_table::kSites6},  {level_table::kSites7},
-    {level_table::kSites8},  {level_table::kSites9}, {level_table::kSites10}, {level_table::kSites11},
-    {level_table::kSites12},
-};
+inline constexpr const auto& kLevelLayouts = level_table::kLayouts;
+inline constexpr int kLevelCount = std::size(kLevelLayouts);
+inline constexpr int kBossLevel = 12;

@@ -2,6 +2,7 @@
 
 #include "battle/monsters/OriMonster.h"
 
+class BaseMap;
 class OriTower;
 
 /// The dragon. It leaves its road at once to tear down the nearest tower, and drains lives while none stands.
@@ -18,6 +19,7 @@ public:
 
 private:
     void onEnter() override;
+    BaseMap* map() const;
     void createHpBar2();
 
     void moveToTower();

@@ -176,8 +176,10 @@ public:
 
 protected:
     /// Gives the monster its name, which chooses its pictures, and builds the body with all that hangs on it.
-    void buildBody(MonName type, std::string_view nodeName, std::string_view pictureFolder, engine::Vec2 barBias);
+    void buildBody(MonName type, std::string_view nodeName, std::string_view pictureFolder);
     void createHpBar();
+    /// Makes `hpBar`, in the middle of `frame`.
+    void addHpBar(engine::Node* frame, std::string_view picture);
     void setHpBarBias(int dx, int dy);
     void fixBug_firstActionAniNotWorking();
     void setListener();
@@ -191,18 +193,22 @@ protected:
     MonState shownState = MON_NONE;
 
 private:
-    bool isBoss() const { return monType == BOSS_01; }
+    bool onTouchBegan(const engine::Touch& touch) const { return isVisible() && body->contains(touch); }
+    void onTouchEnded();
+    void addStateLabel();
+    void addIce();
+    void resumeSavedState();
     void walkOn();
     void leaveRoad();
     void leaveBattle();
-    void die(int gold);
+    bool die(int gold);
     void endSlow();
     void _setSlowRunThanRestore();
     void _setHurtColor();
     void _setBePplAttacked() { bePplAttacked = false; }
     void setDeathFade();
     void _setDeathFade();
-    void releaseMon();
+    void releaseMon() { removeFromParent(); }
 
     Lane pntsVec;
     std::size_t pathIndex = 0;
