@@ -49,6 +49,7 @@ public:
     void initSettings();
     void addSettings();
     void pauseAll();
+    /// Resumes the game and closes the panel.
     void removeGameOption();
     /// Shuts the pause panel for good and puts the items out of use, before an overlay covers them.
     void endBattle();
@@ -89,8 +90,10 @@ private:
     void addMask();
     void addDifficultyLabel();
     void checkAdsBtnColor();
+    void onPauseReleased();
 
     // BattleItems.cpp
+    void addBag();
     void addItemBar();
     void addItemButton(int item);
     void lockItems();
@@ -104,6 +107,8 @@ private:
 
     // BattleSkills.cpp
     void addSkillButtons();
+    void addSkillButton(Skill& skill, const SkillKind& kind);
+    static void showArmed(Skill& skill, bool isArmed);
     void pressSkill(Skill& skill);
     void startSkillCool(Skill& skill);
     void updateSkillCool(Skill& skill, float seconds);

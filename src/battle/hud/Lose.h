@@ -23,7 +23,6 @@ public:
 private:
     void initSettins();
     void initMap();
-    void leaveFor(const engine::Ref<engine::Scene>& next);
 
     engine::Sprite* panel = nullptr;
 };

@@ -66,7 +66,7 @@ void BaseMap::readLevelFiles() {
 
 std::string BaseMap::setMonsData() {
     const std::string file = monstersFileName(level, difficulty);
-    Reading<WavePlan> plan = readFile(file, readWavePlan);
+    Reading<WavePlan> plan = readWavePlan(PropertyList::read(file));
     if (!plan.fault.empty()) return fmt::format("{}: {}", file, plan.fault);
     startGold = plan.value.gold;
     startLife = plan.value.life;
@@ -77,7 +77,7 @@ std::string BaseMap::setMonsData() {
 
 std::string BaseMap::loadPathFromPlist() {
     const std::string file = roadsFileName(level);
-    Reading<std::vector<Road>> roads = readFile(file, readRoads);
+    Reading<std::vector<Road>> roads = readRoads(PropertyList::read(file));
     if (!roads.fault.empty()) return fmt::format("{}: {}", file, roads.fault);
     movePnts = std::move(roads.value);
     const std::string stray = findStrayEntry(batchTable, movePnts);

@@ -87,8 +87,8 @@ void BaseMap::loseTowers() {
     mapTowers.clear();
 
     for (const Ref<OriTower>& victim : victims) {
-        victim->setFlash(victim.get());
-        static_cast<BuildPnt*>(victim->parent())->loseTower();
+        OriTower::setFlash(victim);
+        victim->getBuildPnt()->loseTower();
     }
     Audio::pplAtk0();
 }

@@ -43,9 +43,7 @@ void BuildPnt::loseTower() {
     if (!lost) return;
     BattleMapTouch* input = map()->touchLayer;
     if (input->gatherTower == lost) input->removeGatherFlagTouch();
-    lost->hideRefreshRecipe();
     lost->removeTower();
-    groundBtn->setVisible(global_isBuildPntSwither);
 }
 
 void BuildPnt::showRefreshRecipe() {

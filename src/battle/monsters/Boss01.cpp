@@ -129,5 +129,5 @@ void Boss01::attackNearestTower() {
         return;
     }
     if (auto* barracks = dynamic_cast<OriPplTower*>(tower)) barracks->removeGround();
-    static_cast<BuildPnt*>(tower->parent())->loseTower();
+    tower->getBuildPnt()->loseTower();
 }

@@ -119,7 +119,7 @@ void OriMonster::hold() {
 }
 
 void OriMonster::fightBack(MonState attack) {
-    if (!isAlive() || isFrozen()) return;
+    if (!isAtking || !isAlive() || isFrozen()) return;
     state = attack;
     stopWalk();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
+#include "battle/map/Road.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
 
@@ -35,9 +35,6 @@ enum MonName : int {
 
 /// The modes of `OriMonster::setHurtColor`.
 enum HurtTint : int { TINT_HURT, TINT_ICE, TINT_CLEAR };
-
-/// The points that a monster walks, in order.
-using Lane = std::vector<engine::Vec2>;
 
 /// An enemy. The node itself stands still; its child `body` walks the road, plays the animations and is what attackers
 /// measure against. One that reaches the end of its road takes a life.
@@ -84,7 +81,7 @@ public:
 
     /// Stops the monster and marks it as held. It stands, through any freeze, until `letGo`.
     void hold();
-    /// Turns the monster on its holder, with one of the two attack states, unless it is frozen.
+    /// Turns a held monster on its holder, with one of the two attack states, unless it is frozen.
     void fightBack(MonState attack);
     /// Clears the held mark. The monster walks on, after its thaw if it is frozen.
     void letGo();
