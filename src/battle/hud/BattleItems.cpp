@@ -46,13 +46,15 @@ std::vector<Ref<OriMonster>> livingMonsters() {
 // The bar.
 
 void BattleMainBtns::addBag() {
-    Sprite* bag = addPicture(this, "battleBag.png", {.at = {size().width + 80, 0}, .scale = 0.5f, .anchor = {1, 0}, .z = 1});
+    Sprite* bag =
+        addPicture(this, "battleBag.png", {.at = {size().width + 80, 0}, .scale = 0.5f, .anchor = {1, 0}, .z = 1});
     bag->setName("inActi");
     bag->setOpacity(0);
 }
 
 void BattleMainBtns::addItemBar() {
-    itemBar = addPicture(this, "battleBagBg.png", {.at = {size().width - 8, 30}, .scale = 0.42f, .anchor = {1, 0.5f}, .z = -1});
+    itemBar = addPicture(this, "battleBagBg.png",
+                         {.at = {size().width - 8, 30}, .scale = 0.42f, .anchor = {1, 0.5f}, .z = -1});
     itemBar->listen({.swallows = true, .began = [this](const Touch& touch) { return itemBar->contains(touch); }});
     for (int item = 0; item < kShopItemCount; ++item) addItemButton(item);
     itemBtns[ITEM_SLOW]->setVisible(false);
@@ -61,8 +63,9 @@ void BattleMainBtns::addItemBar() {
 void BattleMainBtns::addItemButton(int item) {
     const std::string key = GameData::getInstance()->shopKey(item);
     const int stock = store().getInt(key);
-    Button* button = addPlaced(itemBar, make<Button>(stock >= 1 ? kItemPictures[item] : kEmptySlot),
-                               {.at = {-468 - 115 * item, itemBar->size().height / 2 + 10}, .scale = 1.4f, .anchor = {1, 0.5f}});
+    Button* button =
+        addPlaced(itemBar, make<Button>(stock >= 1 ? kItemPictures[item] : kEmptySlot),
+                  {.at = {-468 - 115 * item, itemBar->size().height / 2 + 10}, .scale = 1.4f, .anchor = {1, 0.5f}});
     button->setTag(item);
     button->setName(key);
     button->setCallback([this, button](TouchPhase phase) { onItemTouch(*button, phase); });

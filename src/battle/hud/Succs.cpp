@@ -81,7 +81,8 @@ void Succs::addButtons() {
 
 MenuItem* Succs::addButton(Menu* menu, std::string_view normal, std::string_view pressed, std::string_view caption,
                            std::function<void()> action) {
-    MenuItem* button = addPlaced(menu, make<MenuItem>(normal, pressed, std::move(action)), {.at = centre, .scale = 0.935f});
+    MenuItem* button =
+        addPlaced(menu, make<MenuItem>(normal, pressed, std::move(action)), {.at = centre, .scale = 0.935f});
     button->setVisible(false);
     addPlaced(button, shadowedLabel(caption, 33, kSandText), {.at = button->size().centre() + Vec2{0, 2}, .z = 999});
     return button;

@@ -153,7 +153,8 @@ void BaseMap::checkAndSetBuffNone() {
     constexpr int kBannerNode = 4;
     constexpr int kBannerBonus = 3;
     int bonus = 0;
-    for (const Ref<Node>& node : collect3LevelChildrenByName(this, nullptr, BuildPnt::kName, "heroPplTower", "hero00")) {
+    for (const Ref<Node>& node :
+         collect3LevelChildrenByName(this, nullptr, BuildPnt::kName, "heroPplTower", "hero00")) {
         if (const auto* soldier = dynamic_cast<Defender*>(node.get())) bonus = std::max(bonus, soldier->getLevel());
     }
     if (bonus > 0 && hasSkill(SKILL_WARRIOR, kBannerNode)) bonus += kBannerBonus;

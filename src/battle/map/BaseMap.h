@@ -81,7 +81,9 @@ private:
 
     // For a developer laying out a level: hung on a node, these let a finger drag it about.
     static bool CallBack_helpTouchBegan(const Node& node, const engine::Touch& touch) { return node.contains(touch); }
-    static void CallBack_helpTouchMoved(Node& node, const engine::Touch& touch) { node.setPosition(node.position() + touch.delta); }
+    static void CallBack_helpTouchMoved(Node& node, const engine::Touch& touch) {
+        node.setPosition(node.position() + touch.delta);
+    }
     static void CallBack_helpTouchEnded(Node& /*node*/, const engine::Touch& /*touch*/) {}
     static void var_dump(const Lane& /*points*/) {}
 

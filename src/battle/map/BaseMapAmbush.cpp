@@ -36,7 +36,7 @@ std::vector<Ambush> ambushesOf(int level, int difficulty) {
         case 5: case 7: case 8: case 9:  return {towers, reinforcements, goldAndReinforcements, allHeroes};
         case 11:                         return {allHeroes, reinforcements};
         default:                         return {Ambush{}};
-        // clang-format on
+            // clang-format on
     }
 }
 

@@ -46,8 +46,9 @@ void BaseMap::setEmyBirthPnt(std::span<const Vec2> points) {
         point->arrow->setVisible(std::ranges::count(noArrowPnts, place) == 0);
         if (place == biasPnt) point->setPosition(place + biasOffset);
         point->setName(fmt::format("birthPnt{}", birthPnts.size()));
-        point->listen({.swallows = true,
-                       .began = [this, point](const Touch& touch) { return CallBack_birthPntTouchBegan(*point, touch); }});
+        point->listen({.swallows = true, .began = [this, point](const Touch& touch) {
+                           return CallBack_birthPntTouchBegan(*point, touch);
+                       }});
         birthPnts.emplace_back(point);
     }
 }

@@ -22,8 +22,8 @@ Ref<BaseMap> createMap(int difficulty) {
 }
 
 constexpr Ref<BaseMap> (*kFactories[kLevelCount])(int) = {
-    createMap<Scene0>, createMap<Scene1>, createMap<Scene2>, createMap<Scene3>, createMap<Scene4>,
-    createMap<Scene5>, createMap<Scene6>, createMap<Scene7>, createMap<Scene8>, createMap<Scene9>,
+    createMap<Scene0>,  createMap<Scene1>,  createMap<Scene2>,  createMap<Scene3>, createMap<Scene4>,
+    createMap<Scene5>,  createMap<Scene6>,  createMap<Scene7>,  createMap<Scene8>, createMap<Scene9>,
     createMap<Scene10>, createMap<Scene11>, createMap<Scene12>,
 };
 

@@ -46,8 +46,9 @@ Ref<OriMonster> createKind(const Lane& road) {
 }
 
 constexpr Ref<OriMonster> (*kFactories[])(const Lane&) = {
-    createKind<Mon001>, createKind<Mon002>, createKind<Mon003>, createKind<Mon004>, createKind<Mon005>, createKind<Mon006>,
-    createKind<Mon007>, createKind<Mon008>, createKind<Mon009>, createKind<Mon010>, createKind<Mon011>,
+    createKind<Mon001>, createKind<Mon002>, createKind<Mon003>, createKind<Mon004>,
+    createKind<Mon005>, createKind<Mon006>, createKind<Mon007>, createKind<Mon008>,
+    createKind<Mon009>, createKind<Mon010>, createKind<Mon011>,
 };
 static_assert(std::size(kFactories) == std::size(kKinds));
 

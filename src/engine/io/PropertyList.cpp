@@ -25,6 +25,7 @@ public:
         if (depth > kMaxDepth) return value;
         const std::string_view type = element.name();
         if (type == "array") {
+            value.isArray_ = true;
             for (auto item : element.children()) {
                 if (item.type() == pugi::node_element) value.items_.push_back(valueOf(item, depth + 1));
             }

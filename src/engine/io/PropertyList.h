@@ -20,6 +20,7 @@ public:
 
     const PropertyList& operator[](std::string_view key) const;
     const PropertyList& operator[](std::size_t index) const;
+    bool isArray() const { return isArray_; }
     /// The elements of an array; none for any other value.
     const std::vector<PropertyList>& items() const { return items_; }
 
@@ -31,6 +32,7 @@ public:
 private:
     friend class PropertyListParser;
 
+    bool isArray_ = false;
     std::string text_;
     std::vector<PropertyList> items_;
     std::vector<std::string> keys_;
