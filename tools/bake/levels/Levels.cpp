@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "bake/levels/Level.h"
+#include "bake/maps/MapPainter.h"
 #include "battle/map/LevelTable.h"
 
 namespace bake {
@@ -123,6 +124,7 @@ void planLevels(const fs::path& sources, Plan& plan) {
             for (int rank = 0; const Difficulty& difficulty : level.difficulties) {
                 jobs.push_back(readyJob(fmt::format("scene{}_{}_mons.plist", number, rank++), wavesFile(difficulty)));
             }
+            if (!level.groundOf) jobs.push_back(mapJob(sources / "art" / "terrain", number, level));
             return jobs;
         });
         levels.push_back(std::move(level));

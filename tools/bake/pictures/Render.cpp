@@ -81,13 +81,17 @@ std::string encodePng(cairo_surface_t* surface) {
 
 }  // namespace
 
-Job renderJob(std::string output, std::string svg) {
+Job renderJob(std::string output, std::string_view inputs, std::function<std::string()> compose) {
     const bool isEncrypted = output.ends_with(".epng");
-    std::string digest = digestOf({BAKE_RECIPE, LIBRSVG_VERSION, isEncrypted ? "key " ASSET_KEY : "plain", svg});
-    return {std::move(output), std::move(digest), [isEncrypted, svg = std::move(svg)] {
-                const std::string png = encodePng(rasterise(svg).get());
+    std::string digest = digestOf({BAKE_RECIPE, LIBRSVG_VERSION, isEncrypted ? "key " ASSET_KEY : "plain", inputs});
+    return {std::move(output), std::move(digest), [isEncrypted, compose = std::move(compose)] {
+                const std::string png = encodePng(rasterise(compose()).get());
                 return isEncrypted ? encryptPng(png, ASSET_KEY) : png;
             }};
+}
+
+Job renderJob(std::string output, const std::string& svg) {
+    return renderJob(std::move(output), svg, [svg] { return svg; });
 }
 
 }  // namespace bake
