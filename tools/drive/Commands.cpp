@@ -95,7 +95,7 @@ std::string describeNode(const Node* node) {
         json(classOf(*node)), json(node->name()), node->tag(),
         jsonOrNull(sprite && sprite->texture() ? &sprite->texture()->name() : nullptr),
         jsonOrNull(label ? &label->text() : nullptr), node->isShown(),
-        fmt::join({box.x, box.y, box.width, box.height}, ", "));
+        fmt::join(std::array{box.x, box.y, box.width, box.height}, ", "));
 }
 
 std::string describeMonster(const Ref<OriMonster>& monster) {
