@@ -44,6 +44,7 @@ void BuildPnt::loseTower() {
     BattleMapTouch* input = map()->touchLayer;
     if (input->gatherTower == lost) input->removeGatherFlagTouch();
     lost->removeTower();
+    groundBtn->setVisible(global_isBuildPntSwither);
 }
 
 void BuildPnt::showRefreshRecipe() {
