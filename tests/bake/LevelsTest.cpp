@@ -56,13 +56,12 @@ protected:
         return distance;
     }
 
-    static constexpr int kLevels = std::size(kLevelLayouts);
     Plan plan;
 };
 
 TEST_F(Campaign, LanesCrossTheMapWithoutAStopOrAKink) {
     const auto isOffMap = [](Point point) { return point.x < 0 || point.x > 1400 || point.y < 0 || point.y > 1000; };
-    for (int level = 0; level < kLevels; ++level) {
+    for (int level = 0; level < kLevelCount; ++level) {
         for (const Line& lane : lanesOf(level)) {
             EXPECT_TRUE(isOffMap(lane.front()) && isOffMap(lane.back())) << "level " << level;
             for (std::size_t i = 2; i < lane.size(); ++i) {
@@ -81,7 +80,7 @@ TEST_F(Campaign, LanesCrossTheMapWithoutAStopOrAKink) {
 TEST_F(Campaign, EveryBuildPointIsOffTheRoadButInRangeOfIt) {
     constexpr double kPadAndFoot = 56;
     constexpr double kWellInRange = 140;  // of a new tower's 180, so that the far lane is in range too
-    for (int level = 0; level < kLevels; ++level) {
+    for (int level = 0; level < kLevelCount; ++level) {
         const auto lanes = lanesOf(level);
         for (const auto& site : kLevelLayouts[level].buildSites) {
             EXPECT_THAT(nearest(lanes, {site.x, site.y}), AllOf(testing::Gt(kPadAndFoot), testing::Lt(kWellInRange)))
@@ -90,9 +89,26 @@ TEST_F(Campaign, EveryBuildPointIsOffTheRoadButInRangeOfIt) {
     }
 }
 
+TEST_F(Campaign, MonstersComeWhereTheyAreAnnounced) {
+    for (int level = 0; level < kLevelCount; ++level) {
+        std::vector<Line> entries = lanesOf(level);
+        for (Line& lane : entries) lane.resize(9);
+        Line markers;
+        for (const auto [edge, along] : kLevelLayouts[level].birthSites) {
+            markers.push_back(edge == MapEdge::Top ? Point{along, 960}
+                                                   : Point{edge == MapEdge::Left ? 80. : 1253., along});
+            EXPECT_LT(nearest(entries, markers.back()), 25) << "level " << level << " at " << along;
+        }
+        for (const Line& entry : entries) {
+            EXPECT_TRUE(std::ranges::any_of(markers, [&](Point marker) { return distanceTo(entry, marker) < 75; }))
+                << "level " << level;
+        }
+    }
+}
+
 TEST_F(Campaign, WavesUseEveryRoadAndEveryKindAndNothingElse) {
     std::set<int> kinds;
-    for (int level = 0; level < kLevels; ++level) {
+    for (int level = 0; level < kLevelCount; ++level) {
         const int roadCount = static_cast<int>(lanesOf(level).size()) / 3;
         for (int difficulty = 0; difficulty < 3; ++difficulty) {
             SCOPED_TRACE(fmt::format("level {} difficulty {}", level, difficulty));
@@ -108,7 +124,7 @@ TEST_F(Campaign, WavesUseEveryRoadAndEveryKindAndNothingElse) {
                 EXPECT_LT(valueOf(entry.node(), "path").text().as_uint(), 3);
             }
             ASSERT_THAT(roads, testing::Each(testing::Lt(roadCount)));
-            if (level != 12) {  // the dragon comes alone
+            if (level != kBossLevel) {  // the dragon comes alone
                 EXPECT_EQ(roads.size(), roadCount);
             }
         }

@@ -1,5 +1,6 @@
 #include "bake/levels/Levels.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,7 +17,8 @@ namespace {
 constexpr int kLives = 5;  // the stars, the cure and the rescue all count on five
 constexpr double kLaneSpacing = 22;
 constexpr double kStride = 30;              // a monster turns only at a road point, but loses part of a frame at each
-constexpr std::size_t kAdviceColumns = 26;  // the level's page breaks no lines by itself
+constexpr std::size_t kAdviceColumns = 22;  // the level's page breaks no lines by itself
+constexpr int kAdviceLines = 7;
 
 /// Writes a property list.
 class PropertyList {
@@ -90,6 +92,7 @@ std::string wrapped(std::string text) {
         text[space] = '\n';
         start = space + 1;
     }
+    if (std::ranges::count(text, '\n') >= kAdviceLines) throw std::runtime_error("too long for its panel: " + text);
     return text;
 }
 
@@ -114,8 +117,7 @@ void planLevels(const fs::path& sources, Plan& plan) {
         const int number = static_cast<int>(levels.size());
         Level level;
         plan.add(file, [&] {
-            if (!file.filename().string().starts_with(fmt::format("{:02}", number)) ||
-                number >= std::ssize(kLevelLayouts)) {
+            if (!file.filename().string().starts_with(fmt::format("{:02}", number)) || number >= kLevelCount) {
                 throw std::runtime_error("the levels' files must be numbered from 00 to the last level, with no gap");
             }
             level = parseLevel(readFile(file), levels);

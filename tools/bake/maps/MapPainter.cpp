@@ -49,6 +49,7 @@ void addCliff(pugi::xml_node group, const Terrain::Cliff& cliff) {
     std::ranges::stable_sort(slabs, {}, [&](std::size_t i) { return -top[i].y - top[i - 1].y; });
 
     addPath(group, "cliff-shadow", foot);
+    addPath(group, "cliff-foot", foot);
     for (const std::size_t i : slabs) {
         const double slope = (top[i].y - top[i - 1].y) / (top[i] - top[i - 1]).length();
         const auto band = [&](double upper, double lower) {
@@ -56,8 +57,10 @@ void addCliff(pugi::xml_node group, const Terrain::Cliff& cliff) {
             return Line{at(i - 1, upper), at(i - 1, lower), at(i, lower), at(i, upper)};
         };
         addPath(group, slope < -0.2 ? "slab slab-lit" : slope > 0.2 ? "slab slab-dark" : "slab", band(0, 1));
-        addPath(group, "stratum", band(0.26, 0.4));
-        addPath(group, "slab-foot", band(0.68, 1));
+        const double fault = 0.05 * static_cast<double>(i * 7 % 4);
+        addPath(group, "stratum", band(0.25 + fault, 0.35 + fault));
+        addPath(group, "slab-shade", band(0, 0.2 - fault / 2));
+        addPath(group, "slab-shade", band(0.62 + fault, 1));
     }
     addPath(group, "cliff-lip", top);
     addPath(group, "cliff-top", top);

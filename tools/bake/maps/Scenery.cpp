@@ -12,7 +12,7 @@
 namespace bake {
 namespace {
 
-/// What is taller than this would hide the water behind it.
+/// What is taller than this would hide the water or the field behind it.
 constexpr double kTall = 55;
 
 /// Reads an attribute of two numbers.
@@ -58,7 +58,8 @@ public:
                 const Prop prop = choose(rule, point, dice.between(scales.x, scales.y));
                 const Point crown = point + Point{0, prop.height * 0.6};
                 if (std::min(gapToPlay(point), gapToPlay(crown)) < gaps.x + (gaps.y - gaps.x) * openness(point)) break;
-                if (prop.height < kTall || terrain.gapToWater(crown) > 10) addIfRoom(prop);
+                if (prop.height < kTall || std::min(terrain.gapToWater(crown), terrain.gapToPatch(crown)) > 10)
+                    addIfRoom(prop);
             }
         }
     }
@@ -114,8 +115,10 @@ private:
         };
         const auto isHidden = [&](const Prop& showpiece) {
             const Point apart = prop.foot - showpiece.foot;
-            return std::abs(apart.x) < showpiece.halfWidth + prop.halfWidth * 0.6 &&
-                   apart.y < showpiece.halfWidth * 0.6 && apart.y > -prop.height - 6;
+            // Something small would only peep out from behind it, like a growth.
+            const double depth = prop.height < kTall ? showpiece.height : showpiece.halfWidth * 0.6;
+            return std::abs(apart.x) < showpiece.halfWidth + prop.halfWidth * 0.6 && apart.y < depth &&
+                   apart.y > -prop.height - 6;
         };
         if (prop.height > 0 &&
             (std::ranges::any_of(props, isCrowded) || std::ranges::any_of(showpieces, isHidden) || coversPlay(prop))) {
@@ -142,7 +145,11 @@ private:
     bool isOn(std::string_view ground, Point point) const {
         const double road = terrain.gapToRoad(point);
         if (ground == "road") return road < -10 && terrain.gapToWater(point) > 40;
-        if (ground == "verge") return road > -5 && road < 7 && terrain.gapToWater(point) > 30;
+        if (ground == "verge") {
+            const double edge = std::min(road, terrain.gapToPatch(point) + 2);
+            return edge > -5 && edge < 7 && terrain.gapToWater(point) > 30;
+        }
+        if (ground == "scree") return terrain.isBelowCliff(point) && terrain.gapToWater(point) > 0;
         if (road < 12 || terrain.isOnCliffFace(point)) return false;
         const double water = terrain.gapToWater(point);
         if (ground == "water") return water < -24;

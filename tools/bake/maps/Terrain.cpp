@@ -36,6 +36,14 @@ Line shoreline(const Line& outline, Dice& dice) {
     return evenlySpaced(roundedLoop(corners), 10);
 }
 
+Line borderOf(const Feature& patch, Dice& dice) {
+    Line corners = patch.points;
+    corners.push_back(corners.front());
+    corners = jagged(corners, 30, 4, dice);
+    corners.pop_back();
+    return evenlySpaced(roundedLoop(corners), 10);
+}
+
 Line banksOf(const Feature& river) {
     const Line course = evenlySpaced(rounded(river.points), 20);
     Line banks = shifted(course, river.size / 2);
@@ -46,8 +54,14 @@ Line banksOf(const Feature& river) {
 }
 
 Terrain::Cliff cliffOf(const Feature& feature, Dice& dice) {
-    Terrain::Cliff cliff{jagged(roundedLoop(feature.points), 27, 13, dice), {}};
-    for (const Point point : cliff.top) cliff.foot.push_back(dice.around(point - Point{0, feature.size}, 7));
+    Terrain::Cliff cliff{jagged(roundedLoop(feature.points), 19, 13, dice), {}};
+    // Leaving out some corners makes slabs of many widths.
+    const Point start = cliff.top.front();
+    std::erase_if(cliff.top, [&](Point point) { return point.x != start.x && dice.below(3) == 0; });
+    for (std::size_t i = 0; i < cliff.top.size(); ++i) {
+        const Point spread = leftOf(cliff.top, i) * -9;
+        cliff.foot.push_back(dice.around(cliff.top[i] + Point{spread.x, -feature.size}, 10));
+    }
     cliff.foot.back() = cliff.foot.front();
     return cliff;
 }
@@ -84,7 +98,7 @@ Terrain::Terrain(const Level& level, Line buildPoints) : pads(std::move(buildPoi
         if (feature.kind == Feature::Kind::Pool) waters.push_back(shoreline(roundedLoop(feature.points), dice));
         if (feature.kind == Feature::Kind::River) waters.push_back(shoreline(banksOf(feature), dice));
         if (feature.kind == Feature::Kind::Cliff) cliffs.push_back(cliffOf(feature, dice));
-        if (feature.kind == Feature::Kind::Patch) patches.emplace_back(feature).points = roundedLoop(feature.points);
+        if (feature.kind == Feature::Kind::Patch) patches.emplace_back(feature).points = borderOf(feature, dice);
     }
     bridges = bridgesOf(*this);
 
@@ -124,6 +138,12 @@ double Terrain::gapToPatch(Point point) const {
     double gap = kFar;
     for (const Feature& patch : patches) gap = std::min(gap, gapTo(patch.points, point));
     return gap;
+}
+
+bool Terrain::isBelowCliff(Point point) const {
+    return std::ranges::any_of(cliffs, [&](const Cliff& cliff) {
+        return distanceTo(cliff.foot, point) < 14 && !encloses(cliff.foot, point) && gapTo(cliff.top, point) > 20;
+    });
 }
 
 bool Terrain::isOnCliffFace(Point point) const {

@@ -24,6 +24,7 @@ struct Terrain {
     double gapToPatch(Point point) const;
 
     bool isOnCliffFace(Point point) const;
+    bool isBelowCliff(Point point) const;
 
     std::vector<Line> roads;
     Line pads;
