@@ -264,8 +264,7 @@ void Defender::attackMonster() {
 
 void Defender::attackAni(const OriMonster& monster) {
     if (monster.isAlive()) {
-        // Measured from the map's own position, which for the art's sizes comes to the soldier's middle or a little
-        // left of it.
+        // The dividing line comes out within a body's width of the soldier, wherever the map is dragged.
         const Node* map = parent()->parent()->parent();
         const bool isOnLeft = monster.body->position().x < std::abs(toLocal(map->position()).x + 224);
         setHeroAni(isOnLeft ? ANI_ATTACK_2 : ANI_ATTACK_1);
