@@ -11,7 +11,7 @@ game_packages=(
 # What the tests need besides.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless clang-format
-    xvfb xauth xdotool
+    xvfb xauth xdotool sqlite3
 )
 
 is_debian_12() {

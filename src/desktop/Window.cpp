@@ -1,7 +1,6 @@
 #include "desktop/Window.h"
 
 #include <stdexcept>
-#include <string_view>
 
 #include <SDL.h>
 
@@ -20,24 +19,19 @@ void request(const engine::SurfaceFormat& format) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, format.samples);
 }
 
-/// Where SDL finds no display it quietly takes a driver that shows nothing.
-bool isShowingNothing() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver == "offscreen" || driver == "dummy";
-}
-
 }  // namespace
 
 Window::Window(const std::string& title, engine::Size size, const engine::SurfaceFormat& format, Place place) {
     if (place == Place::OffScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody reads events, so a signal must simply end the program
+    } else {
+        // Left to itself where there is no display, SDL would quietly take a driver that shows nothing.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (place == Place::OnScreen && isShowingNothing())) {
-        fail("there is no display to open a window on");
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
     request(format);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
