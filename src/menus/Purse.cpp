@@ -52,3 +52,12 @@ bool renewDailyStar() {
     if (isDue) store().setInt(slot().isBlinkAdsTodayKey, 0);
     return isDue;
 }
+
+void grantDailyStar() {
+    store().setInt(slot().isBlinkAdsTodayKey, 1);
+    storeTimeNow(slot().watchAdsDateKey);
+    for (const std::string& key :
+         {slot().adsBlinkKey, slot().blinkKey, slot().blinkRemainKey, slot().historyTotalBlinkKey}) {
+        if (addToStored(key) < 1) store().setInt(key, 1);
+    }
+}

@@ -21,3 +21,4 @@ std::string starTally(int stars);
 bool isDailyStarDue();
 /// The same; if so, it also clears the slot's mark that today's star was taken.
 bool renewDailyStar();
+void grantDailyStar();

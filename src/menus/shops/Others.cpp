@@ -6,11 +6,11 @@
 #include "core/GameData.h"
 #include "core/Globals.h"
 #include "core/Motion.h"
-#include "core/Stored.h"
 #include "core/Text.h"
 #include "core/Time.h"
 #include "core/Tools.h"
 #include "core/net/MyNet.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "menus/Page.h"
@@ -83,13 +83,8 @@ void Others::askForVideo() {
 
 void Others::CallBack_watchAds() {
     Rank::getInstance()->getServData();
-    const GameData& slot = *GameData::getInstance();
-    store().setInt(slot.isBlinkAdsTodayKey, 1);
-    storeTimeNow(slot.watchAdsDateKey);
+    grantDailyStar();
     if (global_othersSceneAdslabel) showOffer(*global_othersSceneAdslabel, false);
-    for (const std::string& key : {slot.adsBlinkKey, slot.blinkKey, slot.blinkRemainKey, slot.historyTotalBlinkKey}) {
-        addToStored(key);
-    }
     Audio::resumeAll();
     FirebaseDataTrace::traceRewardFini();
 }
