@@ -49,7 +49,10 @@ void shakeScaleAni(Node* node, float delay, int amplitude, bool horizontal) {
 void shakeScreen(int amplitude, float speed) {
     Scene* scene = director().runningScene();
     if (!scene || scene->hasAction(kScreenShakeTag)) return;
-    scene->run(shakeAbout(scene->position(), amplitude, speed), kScreenShakeTag);
+    // In relative moves, or a jolt under way at the same time would leave the scene out of place for good.
+    const Vec2 swing{amplitude + 10, 0};
+    scene->run(sequence(moveBy(speed * 0.02f, swing), moveBy(speed * 0.035f, swing * -2), moveBy(speed * 0.02f, swing)),
+               kScreenShakeTag);
 }
 
 void joltScreen(float delay, int amplitude, bool horizontal) {

@@ -113,7 +113,6 @@ void GameUpgrade::addDetailPanel() {
     nameLabel = put(page, shadowedLabel("", 27, kMintText), onPage(0.195f, 0.625f), 0.65f, 999);
     descLabel = put(page, shadowedLabel("", 28, kSandText), onPage(0.195f, 0.442f), 0.6f, 999);
     descLabel->setBox({page->size().width * 0.3f, page->size().height * 0.4f});
-    descLabel->setBreaksAnywhere(true);
     descLabel->setAlignment(HAlign::Centre);
 
     put(page, make<Sprite>(kStarPicture), onPage(0.124f, 0.38f) + Vec2{0, 3}, 0.8f, 2);

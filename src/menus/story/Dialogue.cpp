@@ -16,8 +16,7 @@ constexpr const char* kDragon = "head0005.epng";
 constexpr DialogueLine kBeacon[] = {
     {kKingthur, 0, "KINGTHUR: The <Emberwatch> burns low, and there are goblins in my meadow!"},
     {kMerlin, 1,
-     "MERLIN: Prepare first. The <left arrow> opens the store, the <right arrow> the upgrade page. "
-     "Then the battle begins."},
+     "MERLIN: First we prepare, and then the battle starts. <Left arrow>: the store. <Right arrow>: the upgrade page."},
 };
 constexpr DialogueLine kFarms[] = {
     {kKingthur, 0, "KINGTHUR: They took the miller's bread and left his gold. What odd raiders."},
