@@ -1,6 +1,7 @@
 #include "core/GameApp.h"
 
 #include "bridge/FirebaseDataTrace.h"
+#include "core/FrameRate.h"
 #include "core/Globals.h"
 #include "core/Stored.h"
 #include "core/Time.h"
@@ -47,7 +48,7 @@ void setUpScreen() {
     if (!director().view()) director().openView("Keva");
     global_phoneSizeType = screenClassOf(director().view()->frameSize);
     director().setDesignSize(kDesignSize, byScreenClass(Fit::ShowAll, Fit::FixedWidth, Fit::FixedWidth, Fit::ShowAll));
-    director().setFrameInterval(store().getInt("gameFps") == 30 ? 1.0f / 30 : 1.0f / 60);
+    applyStoredFrameRate();
 }
 
 }  // namespace

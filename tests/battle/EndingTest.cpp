@@ -51,13 +51,12 @@ protected:
 };
 
 TEST_F(Ending, TowersWinTheBattleThatIsLostWithoutThem) {
-    const TestLevel level{.gold = 140, .life = 1, .waves = {{{0}, {1}}}};
+    const TestLevel level{.gold = 280, .life = 1, .waves = {{{0}, {1}}}};
     playUntil<Lose>(level);
     EXPECT_FALSE(store().find("Card1_ActiScene"));
 
     game.enter(level);
-    game.build(111, support::Build::Archer);
-    game.build(4, support::Build::Archer);
+    for (const int point : {111, 29, 4, 3}) game.build(point, support::Build::Archer);
     game.start();
     ASSERT_TRUE(game.waitUntil(find<Succs>, 30));
     EXPECT_EQ(game.data().gold, 3 + 4);

@@ -5,6 +5,7 @@
 #include "battle/hud/PanelParts.h"
 #include "battle/hud/Placing.h"
 #include "core/Audio.h"
+#include "core/FrameRate.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/SimpleAudio.h"
 #include "engine/io/Store.h"
@@ -22,16 +23,6 @@ constexpr float kDoorDuration = 3;
 
 /// The tags of the switches' icons.
 enum Switch : int { kMusic = 1, kEffects, kFullFrameRate, kLanguage };
-
-bool isFullFrameRate() {
-    return store().getInt("gameFps") != 30;
-}
-
-void setFullFrameRate(bool isFull) {
-    const int framesPerSecond = isFull ? 60 : 30;
-    store().setInt("gameFps", framesPerSecond);
-    director().setFrameInterval(1.0f / static_cast<float>(framesPerSecond));
-}
 
 void setMusic(bool isOn) {
     store().setInt("bgMusic", isOn ? 1 : 0);
@@ -122,7 +113,7 @@ void BattlePauseBtn::slideIn(std::function<void()> arrived) {
 
 void BattlePauseBtn::slideOut() {
     isPanelOpen = false;
-    setFullFrameRate(isFullFrameRate());
+    setFullFrameRate(isFullFrameRate());  // any stored value but 30 becomes 60
     stopAllActions();
     run(sequence(moveTo(kSlideSeconds, {0, size().height}), hide()));
 }
