@@ -29,7 +29,7 @@ constexpr DialogueLine kGreatOak[] = {
 constexpr DialogueLine kShrine[] = {
     {kKingthur, 0, "KINGTHUR: That carving is my grandfather. Why is he running with an ember?"},
     {kMerlin, 1, "MERLIN: A poor likeness. Look here instead! Plans for <level 5> towers."},
-    {kJimi, 1, "JIMI: I look after this shrine, and it is a very good likeness. Take me with you!"},
+    {kJimi, 1, "JIMI: It is a very good likeness! I only blew up the bad ones. Take me with you!"},
 };
 constexpr DialogueLine kSunkenBell[] = {
     {kJimi, 1, "JIMI: The drowned bell is ringing. Gran said it rings when <she> wakes."},
