@@ -173,8 +173,8 @@ void BattleMainBtns::checkAdsBtnColor() {
 }
 
 void BattleMainBtns::CallBack_watchAds() {
-    const int gold = GameData::getInstance()->gold += kVideoGold;
-    if (global_battleMainUiGoldLabel) showNumber(global_battleMainUiGoldLabel, gold);
+    // The gold is for the battle that asked, and the label goes with that battle.
+    if (Label* label = global_battleMainUiGoldLabel) showNumber(label, GameData::getInstance()->gold += kVideoGold);
     Audio::resumeAll();
     FirebaseDataTrace::traceRewardFini();
 }

@@ -1,4 +1,5 @@
 // The panel beside the lives that offers a faster game for watching a video.
+#include "battle/BattleScene.h"
 #include "battle/hud/Lose.h"
 #include "battle/hud/Placing.h"
 #include "bridge/FirebaseDataTrace.h"
@@ -71,6 +72,7 @@ void Lose::setSosRewardBtn(Label* lifeLabel) {
 
 void Lose::CallBack_watchAds() {
     Audio::resumeAll();
-    director().setTimeScale(kRewardedSpeed);
+    // A reward that comes after the battle must not speed up the menus.
+    if (dynamic_cast<BattleScene*>(director().runningScene())) director().setTimeScale(kRewardedSpeed);
     FirebaseDataTrace::traceRewardFini();
 }
