@@ -1,0 +1,9 @@
+package emberwatch;
+
+class GameTools {
+    static int openedLink = -1;
+
+    static void openDownloadLink(int index) {
+        openedLink = index;
+    }
+}
