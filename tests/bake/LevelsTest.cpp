@@ -7,6 +7,7 @@
 
 #include "bake/levels/Level.h"
 #include "bake/levels/Levels.h"
+#include "bake/maps/MapPainter.h"
 #include "battle/map/LevelTable.h"
 
 namespace bake {
@@ -130,6 +131,22 @@ TEST_F(Campaign, WavesUseEveryRoadAndEveryKindAndNothingElse) {
         }
     }
     EXPECT_THAT(kinds, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100));
+}
+
+TEST(MapPainter, RefusesSceneryThatHidesThePlay) {
+    const std::pair<Feature, const char*> cases[] = {
+        {{Feature::Kind::Place, "windmill", 1, {{200, 400}}}, "covers a road or a build point"},  // with its sails only
+        {{Feature::Kind::Place, "rock", 1, {{703, 276}}}, "covers a road or a build point"},
+        {{Feature::Kind::Pool, "", 1, {{600, 200}, {700, 400}, {800, 200}}}, "is not on firm ground"},
+        {{Feature::Kind::Cliff, "", 80, {{50, 620}, {150, 800}, {250, 620}}}, "a cliff covers the road"},
+        {{Feature::Kind::Place, "unicorn", 1, {{100, 100}}}, "no \"unicorn\""},
+    };
+    Level level = parseLevel(readFile(ASSET_SOURCES "/levels/00-beacon-meadow.level"));
+    for (const auto& [feature, message] : cases) {
+        level.features = {feature};
+        EXPECT_THAT(mapJob(ASSET_SOURCES "/art/terrain", 0, level).make,
+                    ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    }
 }
 
 Level levelWithWave(const std::string& wave) {
