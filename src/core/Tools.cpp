@@ -74,7 +74,7 @@ void addPanelShade(Node* parent) {
     shade->setName(std::string(kPanelShade));
     shade->setPosition(director().visibleSize().centre());
     shade->setScale(5);
-    // It guards only the lower half of the screen, so the buttons at the top of the page stay within reach.
+    // It keeps touches only from the lower half of the page.
     const Rect guarded{-10, -20, shade->size().width + 20, shade->size().height / 3 + 50};
     shade->listen({.swallows = true, .began = [shade, guarded](const Touch& touch) {
                        return shade->isVisible() && shade->contains(touch, guarded);

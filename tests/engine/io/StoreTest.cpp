@@ -154,7 +154,8 @@ TEST_F(StoreTest, TwoCopiesKilledAtRandomLeaveEachFrameWholeOrNotAtAll) {
     for (int round = 0; round < 25 || saved("a0") < 1 || saved("b0") < 1; ++round) {
         for (const pid_t copy : {startCopy("a"), startCopy("b")}) {
             ASSERT_GT(copy, 0);
-            std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+            // Ever longer lives, so that the slowest machine gets to save too.
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % (10000 + 100 * round * round)));
             kill(copy, SIGKILL);
             waitpid(copy, nullptr, 0);
         }
