@@ -9,11 +9,12 @@
 #include "bake/Oven.h"
 #include "bake/levels/Levels.h"
 #include "bake/pictures/Pictures.h"
+#include "bake/sounds/Sounds.h"
 
 namespace {
 
 using Kind = void (*)(const bake::fs::path& sources, bake::Plan& plan);
-constexpr Kind kKinds[] = {bake::planPictures, bake::planFont, bake::planLevels};
+constexpr Kind kKinds[] = {bake::planPictures, bake::planFont, bake::planLevels, bake::planSounds};
 
 // A terminal gets one line that counts up; a log gets a line for every tenth of the work.
 void showProgress(std::size_t done, std::size_t total, const std::string& output) {

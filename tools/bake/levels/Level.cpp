@@ -1,12 +1,12 @@
 #include "bake/levels/Level.h"
 
 #include <algorithm>
-#include <charconv>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
 #include <fmt/format.h>
+
+#include "bake/Words.h"
 
 namespace bake {
 namespace {
@@ -39,66 +39,19 @@ constexpr FeatureSyntax kFeatures[] = {
 
 constexpr std::string_view kDifficulties[] = {"normal", "hard", "crazy"};
 
-template <typename Row, std::size_t count>
-const Row& rowNamed(const Row (&table)[count], std::string_view name) {
-    const Row* row = std::ranges::find(table, name, &Row::name);
-    if (row == std::end(table)) throw std::runtime_error(fmt::format("\"{}\" means nothing here", name));
-    return *row;
+Line readPoints(Words& words, std::size_t fewest) {
+    constexpr double kFarOutside = -1000;
+    Line line;
+    while (line.size() < fewest || !words.atEnd()) {
+        const std::string word = words.next();
+        const auto halves = split(word, ',');
+        if (halves.size() != 2) throw std::runtime_error(fmt::format("\"{}\" is not a point x,y", word));
+        const Point point{toNumber(halves[0], kFarOutside), toNumber(halves[1], kFarOutside)};
+        if (!line.empty() && (point - line.back()).length() == 0) throw std::runtime_error(word + " comes twice");
+        line.push_back(point);
+    }
+    return line;
 }
-
-template <typename Number>
-Number toNumber(std::string_view word, Number least) {
-    Number value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || !(value >= least)) {
-        throw std::runtime_error(fmt::format("\"{}\" is not a number of at least {}", word, least));
-    }
-    return value;
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::istringstream stream(text);
-    for (std::string piece; std::getline(stream, piece, separator);) pieces.push_back(piece);
-    return pieces;
-}
-
-/// Hands out a line word by word.
-class Words {
-public:
-    explicit Words(const std::string& line) : stream(line) {}
-
-    bool atEnd() { return (stream >> std::ws).eof(); }
-
-    std::string next() {
-        std::string word;
-        if (!(stream >> word)) throw std::runtime_error("the line ends too soon");
-        return word;
-    }
-
-    std::string rest() {
-        std::string text = next();
-        while (!atEnd()) text += ' ' + next();
-        return text;
-    }
-
-    Line points(std::size_t fewest) {
-        constexpr double kFarOutside = -1000;
-        Line line;
-        while (line.size() < fewest || !atEnd()) {
-            const std::string word = next();
-            const auto halves = split(word, ',');
-            if (halves.size() != 2) throw std::runtime_error(fmt::format("\"{}\" is not a point x,y", word));
-            const Point point{toNumber(halves[0], kFarOutside), toNumber(halves[1], kFarOutside)};
-            if (!line.empty() && (point - line.back()).length() == 0) throw std::runtime_error(word + " comes twice");
-            line.push_back(point);
-        }
-        return line;
-    }
-
-private:
-    std::istringstream stream;
-};
 
 /// Adds "6 scout road 1 every 2 abreast 3" to the wave, from its second `start` on.
 void addColumn(Wave& wave, std::size_t start, Words words, int roadCount) {
@@ -145,7 +98,7 @@ Feature parseFeature(const FeatureSyntax& syntax, Words& words) {
     feature.kind = syntax.kind;
     if (syntax.isNamed) feature.name = words.next();
     if (syntax.isSized) feature.size = toNumber(words.next(), 0.1);
-    feature.points = words.points(syntax.fewestPoints);
+    feature.points = readPoints(words, syntax.fewestPoints);
     return feature;
 }
 
@@ -159,7 +112,7 @@ void readGroundLine(Level& level, const std::string& keyword, Words& words, cons
         if (*level.groundOf >= std::ssize(earlier)) throw std::runtime_error("the ground must be an earlier level's");
         level.roads = earlier[*level.groundOf].roads;
     } else if (keyword == "road") {
-        level.roads.push_back(rounded(words.points(2)));
+        level.roads.push_back(rounded(readPoints(words, 2)));
     } else {
         level.features.push_back(parseFeature(rowNamed(kFeatures, keyword), words));
     }
@@ -193,27 +146,21 @@ void checkComplete(const Level& level) {
 Level parseLevel(const std::string& source, const std::vector<Level>& earlier) {
     Level level;
     Difficulty* difficulty = nullptr;
-    int lineNumber = 0;
-    for (const std::string& wholeLine : split(source, '\n')) {
-        ++lineNumber;
+    readLines(source, [&](const std::string& wholeLine) {
         const std::string line = wholeLine.substr(0, wholeLine.find('#'));
         Words words(line);
-        if (words.atEnd()) continue;
-        try {
-            const std::string keyword = words.next();
-            if (const auto* named = std::ranges::find(kDifficulties, keyword); named != std::end(kDifficulties)) {
-                difficulty = &level.difficulties[named - kDifficulties];
-                difficulty->motto = words.rest();
-            } else if (difficulty) {
-                readDifficultyLine(*difficulty, keyword, words, static_cast<int>(level.roads.size()));
-            } else {
-                readGroundLine(level, keyword, words, earlier);
-                level.groundText += line + '\n';
-            }
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(fmt::format("line {}: {}", lineNumber, error.what()));
+        if (words.atEnd()) return;
+        const std::string keyword = words.next();
+        if (const auto* named = std::ranges::find(kDifficulties, keyword); named != std::end(kDifficulties)) {
+            difficulty = &level.difficulties[named - kDifficulties];
+            difficulty->motto = words.rest();
+        } else if (difficulty) {
+            readDifficultyLine(*difficulty, keyword, words, static_cast<int>(level.roads.size()));
+        } else {
+            readGroundLine(level, keyword, words, earlier);
+            level.groundText += line + '\n';
         }
-    }
+    });
     checkComplete(level);
     return level;
 }
