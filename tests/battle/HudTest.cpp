@@ -52,7 +52,7 @@ TEST(Videos, PayGoldOrSpeedTheGameUpAndMayOutliveTheBattle) {
     game.tapPicture("ads1.png");
     game.enter({.gold = 30}, 1);
     game.wait(4);
-    EXPECT_TRUE(findText("130"));
+    EXPECT_EQ(game.data().gold, 30) << "the gold was for the battle that asked";
     EXPECT_EQ(director().timeScale(), 1);
 }
 
