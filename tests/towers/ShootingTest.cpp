@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include "Arena.h"
+#include "battle/hud/BattleMainBtns.h"
+#include "engine/scene/Director.h"
 #include "towers/projectiles/Arrow.h"
 #include "towers/projectiles/FxMageBolt.h"
 #include "towers/projectiles/IceBalls.h"
@@ -212,6 +214,22 @@ TEST_F(Shooting, ABombReachesToTheRimOfItsSplash) {
         EXPECT_THAT(hitsOn(*onRim, 3), Not(IsEmpty()));
         EXPECT_EQ(beyond->getNowHp(), kDummyHealth);
     }
+}
+
+TEST_F(Shooting, ABurstStaysUnderThePausePanel) {
+    const auto middleOfScreen = [this] {
+        const Image picture = game.picture();
+        const Pixel* middle = &picture.at(picture.width / 2, picture.height / 2);
+        return std::vector(middle - 150, middle + 150);
+    };
+    const Ref<OriMonster> target = dummy(site->toLocal(director().winSize().centre()));
+    stand(GUN_LV4);
+    ASSERT_TRUE(game.waitUntil([&] { return target->getNowHp() < kDummyHealth; }, 3));
+    map->roleMenu->addSettings();
+    game.wait(1);
+    const std::vector<Pixel> withBurst = middleOfScreen();
+    target->setVisible(false);
+    EXPECT_TRUE(withBurst == middleOfScreen());
 }
 
 TEST_F(Shooting, AGunOutlivesItsTarget) {

@@ -20,6 +20,7 @@
 #include "core/Tools.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/SimpleAudio.h"
+#include "engine/graphics/Canvas.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -63,6 +64,12 @@ bool BattleMainBtns::init() {
     addMask();
     addDifficultyLabel();
     return true;
+}
+
+// Blasts and bolts rise above everything on the map, but must not hang over a panel that has paused them.
+void BattleMainBtns::drawFamily(Canvas& canvas, const Transform& toPixels) {
+    canvas.seal();
+    Layer::drawFamily(canvas, toPixels);
 }
 
 void BattleMainBtns::addDimLayer() {

@@ -83,6 +83,7 @@ private:
 
     // BattleMainBtns.cpp
     void onEnterFinished() override;
+    void drawFamily(engine::Canvas& canvas, const engine::Transform& toPixels) override;
     void addDimLayer();
     void addStatusPlate();
     void addPauseButton();
