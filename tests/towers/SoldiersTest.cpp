@@ -202,6 +202,19 @@ TEST_F(Soldiers, ASquadSpreadsOutAroundItsRallyPoint) {
     }
 }
 
+TEST_F(Soldiers, ABarracksStaysOverItsGroundWhereverItsSoldierStands) {
+    buildBarracks(2);
+    for (const float y : {-100.0f, 100.0f, 700.0f}) {  // the last is past the map's top, where a fight can lead
+        SCOPED_TRACE(y);
+        barracks->setGatherPoint(site->position() + Vec2(0, y));
+        game.wait(7);
+        const std::vector<Node*> drawn = drive::nodes();
+        const auto turnOf = [&](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+        EXPECT_LT(turnOf(map->mapBg), turnOf(barracks->groundPic));
+        EXPECT_LT(turnOf(barracks->groundPic), turnOf(barracks->towerPic));
+    }
+}
+
 TEST_F(Soldiers, ASoldierUpgradedJustBeforeABlowComesBackIntoSight) {
     buildBarracks(1);
     fightWith(first());

@@ -1,5 +1,6 @@
 #include "towers/families/OriPplTower.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -21,6 +22,7 @@ constexpr float kBuildSeconds = 0.7f;
 constexpr Timing kCureTiming{.interval = 8, .delay = 10};
 constexpr float kSquadCure = 20;
 constexpr float kReinforcementCure = 5;
+constexpr Vec2 kGroundTop{0, 80};
 
 /// Where each soldier stands along x from the rally point, for squads of one, two and three.
 constexpr float kRallySpread[3][3] = {{0}, {30, -30}, {-50, 0, 50}};
@@ -54,11 +56,20 @@ void OriPplTower::initTower() {
 }
 
 void OriPplTower::addGround() {
-    const Vec2 top = buildPnt->position() + Vec2(0, 80);
-    groundPic = map()->addChild(make<Sprite>("groundSurface1.png"), 1000 - static_cast<int>(top.y - 51));
+    groundPic = map()->addChild(make<Sprite>("groundSurface1.png"), groundZOrder());
     groundPic->setAnchor({0.5f, 1});
     groundPic->setScale(1.2f);
-    groundPic->setPosition(top);
+    groundPic->setPosition(buildPnt->position() + kGroundTop);
+}
+
+int OriPplTower::groundZOrder() const {
+    return 1000 - static_cast<int>(buildPnt->position().y + kGroundTop.y - 51);
+}
+
+void OriPplTower::setSquadZOrder(int z) {
+    // However far up a soldier walks, the barracks stays over its ground, and both over the map's picture at 0.
+    buildPnt->setZOrder(std::max(z, 2));
+    if (groundPic) groundPic->setZOrder(std::min(groundZOrder(), buildPnt->zOrder() - 1));
 }
 
 void OriPplTower::removeGround() {

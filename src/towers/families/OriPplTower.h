@@ -22,6 +22,8 @@ public:
     void removeTower() override;
     void setGatherPoint(engine::Vec2 point) override;
     void removeGround();
+    /// Sorts the build point, and with it the barracks and its whole squad, among the map's children.
+    void setSquadZOrder(int z);
 
     std::vector<engine::Ref<Defender>> soldiers;  ///< the fallen stay here until they are replaced
     engine::Weak<engine::Sprite> groundPic;       ///< a child of the map
@@ -32,6 +34,7 @@ private:
     engine::Sprite* figure() const override { return towerPic; }
     void initTower();
     void addGround();
+    int groundZOrder() const;
     void cureSoldiers();
     engine::Ref<Defender> recruit(engine::Vec2 rallyPoint);
     void replaceFallen(engine::Ref<Defender>& soldier);

@@ -10,6 +10,7 @@
 #include "core/Skills.h"
 #include "engine/actions/Actions.h"
 #include "towers/UnitLook.h"
+#include "towers/families/OriPplTower.h"
 
 using namespace engine;
 
@@ -126,9 +127,9 @@ void Defender::setListener() {
 }
 
 void Defender::setHeroZOrder() {
-    // The build point is sorted among the map's children, and the whole squad with it.
     const int z = 900 - std::abs(static_cast<int>(placeOnMap().y - 100));
-    parent()->parent()->setZOrder(z);
+    static_cast<OriPplTower*>(parent())->setSquadZOrder(z);
+    setZOrder(-static_cast<int>(position().y));  // behind the tent, or before it
     if (global_isZOrderTipOnSwither) showZOrder(*this, zOrderLabel, z);
 }
 
