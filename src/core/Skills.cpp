@@ -1,5 +1,7 @@
 #include "core/Skills.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/io/Store.h"
@@ -13,8 +15,7 @@ int skillState(int line, int node) {
     return store.getInt(skillKey(store.getInt("NowCardId"), line, node));
 }
 
-int skillLevel(int line) {
-    int level = 0;
-    while (level < kSkillNodesPerLine && hasSkill(line, level)) ++level;
-    return level;
+int skillSteps(int line, std::initializer_list<int> nodes) {
+    const auto gap = std::ranges::find_if_not(nodes, [line](int node) { return hasSkill(line, node); });
+    return static_cast<int>(gap - nodes.begin());
 }

@@ -1,6 +1,7 @@
 // Which nodes of the skill tree the active save slot has bought.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 /// The columns of the skill tree.
@@ -23,5 +24,9 @@ int skillState(int line, int node);
 inline bool hasSkill(int line, int node) {
     return skillState(line, node) != 0;
 }
-/// How many nodes of a column are bought, from the first up to any gap: 0 to 5.
-int skillLevel(int line);
+/// How many of these nodes of a column are bought, counted from the first up to any gap.
+int skillSteps(int line, std::initializer_list<int> nodes);
+/// The same over the whole column: 0 to 5.
+inline int skillLevel(int line) {
+    return skillSteps(line, {0, 1, 2, 3, 4});
+}

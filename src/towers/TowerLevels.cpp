@@ -1,8 +1,5 @@
 #include "towers/TowerLevels.h"
 
-#include <algorithm>
-
-#include "core/Skills.h"
 #include "towers/families/OriHeavyTower.h"
 #include "towers/families/OriLightTower.h"
 #include "towers/families/OriMiddleTower.h"
@@ -32,9 +29,4 @@ Ref<OriTower> createTowerOfType(TowerType type) {
     const Ref<OriPplTower> barracks = OriPplTower::create();
     barracks->buildAni();
     return barracks;
-}
-
-int skillSteps(int line, std::initializer_list<int> nodes) {
-    const auto gap = std::ranges::find_if_not(nodes, [line](int node) { return hasSkill(line, node); });
-    return static_cast<int>(gap - nodes.begin());
 }

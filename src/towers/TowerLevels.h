@@ -1,7 +1,6 @@
 // The twenty tower levels.
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 
 #include "battle/TowerType.h"
@@ -59,6 +58,3 @@ constexpr TowerType withLevel(TowerType type, int level) {
 
 /// A new tower of the type's own class. A barracks always starts at level 1.
 engine::Ref<OriTower> createTowerOfType(TowerType type);
-
-/// How many of these nodes of a skill column are bought, counted from the first up to any gap.
-int skillSteps(int line, std::initializer_list<int> nodes);

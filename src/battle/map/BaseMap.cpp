@@ -13,7 +13,6 @@
 #include "core/Audio.h"
 #include "core/GameData.h"
 #include "core/Globals.h"
-#include "core/Skills.h"
 #include "core/Utils.h"
 #include "engine/scene/Director.h"
 #include "towers/OriTower.h"
@@ -150,15 +149,12 @@ std::vector<Ref<OriTower>> BaseMap::standingTowers() const {
 
 // The best barracks soldier on the map lends his level to every hit.
 void BaseMap::checkAndSetBuffNone() {
-    constexpr int kBannerNode = 4;
-    constexpr int kBannerBonus = 3;
-    int bonus = 0;
+    int best = 0;
     for (const Ref<Node>& node :
          collect3LevelChildrenByName(this, nullptr, BuildPnt::kName, "heroPplTower", "hero00")) {
-        if (const auto* soldier = dynamic_cast<Defender*>(node.get())) bonus = std::max(bonus, soldier->getLevel());
+        if (const auto* soldier = dynamic_cast<Defender*>(node.get())) best = std::max(best, soldier->getLevel());
     }
-    if (bonus > 0 && hasSkill(SKILL_WARRIOR, kBannerNode)) bonus += kBannerBonus;
-    GameData::getInstance()->setIsSetWarriorAndBuff(bonus);
+    GameData::getInstance()->setIsSetWarriorAndBuff(best > 0 ? Defender::bonusOfLevel(best) : 0);
 }
 
 void BaseMap::checkAndPlayMonAudio() {

@@ -5,7 +5,6 @@
 
 #include "core/Skills.h"
 #include "engine/actions/Actions.h"
-#include "towers/TowerLevels.h"
 #include "towers/UnitLook.h"
 #include "towers/projectiles/Reach.h"
 

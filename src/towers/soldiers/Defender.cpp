@@ -22,6 +22,8 @@ constexpr float kSearchInterval = 1;
 constexpr AttackLook kSwing{.frameDelay = 0.065f, .mirrored = ANI_ATTACK_2};
 constexpr float kSwingSeconds = 0.49f;
 constexpr int kFadeStep = 5;
+constexpr int kBannerNode = 4;
+constexpr int kBannerBonus = 3;
 
 UnitAni walkFor(Vec2 step) {
     if (std::abs(step.x) >= std::abs(step.y)) return step.x > 0 ? ANI_RIGHT : ANI_LEFT;
@@ -65,10 +67,13 @@ int Defender::getSkillLv() {
     return skillLevel(SKILL_WARRIORS);
 }
 
+int Defender::bonusOfLevel(int soldierLevel) {
+    return soldierLevel + (hasSkill(SKILL_WARRIOR, kBannerNode) ? kBannerBonus : 0);
+}
+
 void Defender::setBuffByLv(int soldierLevel) {
     GameData* data = GameData::getInstance();
-    if (soldierLevel <= data->getIsSetWarriorAndBuff()) return;
-    data->setIsSetWarriorAndBuff(soldierLevel + (hasSkill(SKILL_WARRIOR, 4) ? 3 : 0));
+    if (soldierLevel > data->getIsSetWarriorAndBuff()) data->setIsSetWarriorAndBuff(bonusOfLevel(soldierLevel));
 }
 
 void Defender::fall() {

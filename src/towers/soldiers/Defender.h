@@ -35,6 +35,8 @@ public:
     float getTimeByDistance(engine::Vec2 point) const;
     /// How far the reinforcements' column of the skill tree is bought.
     static int getSkillLv();
+    /// What a barracks soldier of that level adds to every hit in the battle.
+    static int bonusOfLevel(int soldierLevel);
 
     int getLevel() const { return level; }
     void setLevel(int value) { level = value; }

@@ -2,7 +2,6 @@
 
 #include "bridge/FirebaseDataTrace.h"
 #include "core/Skills.h"
-#include "towers/TowerLevels.h"
 #include "towers/UnitLook.h"
 #include "towers/projectiles/Smoke.h"
 
