@@ -50,6 +50,11 @@ const HeroStyle& OriHeavyTower::style() const {
     return kGunner;
 }
 
+void OriHeavyTower::initTower() {
+    HeroTower::initTower();
+    buildSmokePic = make<Sprite>("buildSmoke.png");
+}
+
 bool OriHeavyTower::canTarget(const OriMonster& monster) const {
     return HeroTower::canTarget(monster) && !monster.getPhyImmune();
 }

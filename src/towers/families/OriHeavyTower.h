@@ -12,6 +12,7 @@ public:
 protected:
     const HeroStyle& style() const override;
     void attack() override;
+    void initTower() override;
     bool canTarget(const OriMonster& monster) const override;
     bool canBranch() const override { return level >= 3; }
 
@@ -19,6 +20,8 @@ private:
     /// The shot, a frame after the tick that decided on it.
     void attac01();
     Bomb* setTowerBullet();
+
+    engine::Ref<engine::Sprite> buildSmokePic;  // kept at hand; no shot shows it
 };
 
 class HeavyTower1 final : public TowerOfType<HeavyTower1, OriHeavyTower, GUN_LV1> {};

@@ -22,6 +22,7 @@ public:
     void removeTower() override;
     void setGatherPoint(engine::Vec2 point) override;
     void removeGround();
+    engine::Sprite* flashPic() const { return flashSprite; }
     /// Sorts the build point, and with it the barracks and its whole squad, among the map's children.
     void setSquadZOrder(int z);
 

@@ -94,12 +94,14 @@ void Bomb::setBombFxAni() {
 
 void Bomb::setBombFxAni2(OriMonster* monster) const {
     const BombKind& kind = kKinds[bombType - 1];
-    if (Sprite* burst = addExplosion(*monster->body, kind))
-        setFxScaleAndPosIfBossOrMon(monster, burst, kind.burstScale);
+    Sprite* burst = addExplosion(*monster->body, kind);
+    if (!burst) return;
+    const Vec2 centre = monster->body->size().centre();
+    setFxScaleAndPosIfBossOrMon(monster, burst, kind.burstScale, kind.burstScale / 2, centre, centre - Vec2(50, 50));
 }
 
-void Bomb::setFxScaleAndPosIfBossOrMon(const OriMonster* monster, Sprite* burst, float scale) {
-    const Vec2 centre = monster->body->size().centre();
-    burst->setScale(isBoss(*monster) ? scale / 2 : scale);
-    burst->setPosition(isBoss(*monster) ? centre - Vec2(50, 50) : centre);
+void Bomb::setFxScaleAndPosIfBossOrMon(const OriMonster* monster, Sprite* burst, float monScale, float bossScale,
+                                       Vec2 monPos, Vec2 bossPos) {
+    burst->setScale(isBoss(*monster) ? bossScale : monScale);
+    burst->setPosition(isBoss(*monster) ? bossPos : monPos);
 }

@@ -20,7 +20,8 @@ private:
     void setBombFxAni();
     /// The burst on a monster that is hit.
     void setBombFxAni2(OriMonster* monster) const;
-    static void setFxScaleAndPosIfBossOrMon(const OriMonster* monster, engine::Sprite* burst, float scale);
+    static void setFxScaleAndPosIfBossOrMon(const OriMonster* monster, engine::Sprite* burst, float monScale,
+                                            float bossScale, engine::Vec2 monPos, engine::Vec2 bossPos);
 
     int bombType = 1;
     bool isBombFxShown = false;

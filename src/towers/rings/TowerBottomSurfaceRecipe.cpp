@@ -30,16 +30,23 @@ void TowerBottomSurfaceRecipe::setBuildPnt(BuildPnt* point) {
 }
 
 void TowerBottomSurfaceRecipe::setIcons() {
+    arrowIcon = addChoice(1);
+    pplIcon = addChoice(2);
+    mageIcon = addChoice(3);
+    gunIcon = addChoice(4);
+}
+
+RecipeSelectIcon* TowerBottomSurfaceRecipe::addChoice(int choice) {
+    const auto& [type, corner] = kChoices[choice - 1];
     const Vec2 reach = ringPic->size().centre() / 2 + Vec2(10, 10);
-    int choice = 0;
-    for (const auto& [type, corner] : kChoices) {
-        auto* icon = addChild(RecipeSelectIcon::createIcon(++choice, kTowerLevels[type].buildGold));
-        icon->setPosition({corner.x * reach.x, corner.y * reach.y});
-        offer(icon);
-    }
+    auto* icon = addChild(RecipeSelectIcon::createIcon(choice, kTowerLevels[type].buildGold));
+    icon->setPosition({corner.x * reach.x, corner.y * reach.y});
+    offer(icon);
+    return icon;
 }
 
 void TowerBottomSurfaceRecipe::onIconTouched(RecipeSelectIcon& icon) {
+    for (RecipeSelectIcon* each : {arrowIcon, gunIcon, pplIcon, mageIcon}) each->setNotSelected();
     setTowerDelegatePic(icon.getType());
 }
 
@@ -52,8 +59,9 @@ void TowerBottomSurfaceRecipe::setTowerDelegatePic(int choice) {
 }
 
 void TowerBottomSurfaceRecipe::setTower(int choice) {
+    towerChoice = choice;
     hud()->removeTowerInfo();
-    const Ref<OriTower> tower = createTowerOfType(kChoices[choice - 1].type);
+    const Ref<OriTower> tower = createTowerOfType(kChoices[towerChoice - 1].type);
     tower->standOn(buildPnt);
     GameData::getInstance()->gold -= tower->getBuildGold();
     Audio::heroBuild2();

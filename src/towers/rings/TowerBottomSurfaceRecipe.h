@@ -12,6 +12,7 @@ public:
 
     BuildPnt* getBuildPnt() const { return buildPnt.get(); }
     void setBuildPnt(BuildPnt* point);
+    bool isBuilt() const { return isDone; }
 
 private:
     void addIcons() override { setIcons(); }
@@ -20,8 +21,14 @@ private:
 
     void setIcons();
     /// A choice is an icon's number: 1 arrow, 2 barracks, 3 mage, 4 gun.
+    RecipeSelectIcon* addChoice(int choice);
     void setTowerDelegatePic(int choice);
     void setTower(int choice);
 
     engine::Weak<BuildPnt> buildPnt;
+    RecipeSelectIcon* arrowIcon = nullptr;
+    RecipeSelectIcon* pplIcon = nullptr;
+    RecipeSelectIcon* mageIcon = nullptr;
+    RecipeSelectIcon* gunIcon = nullptr;
+    int towerChoice = 0;
 };

@@ -126,9 +126,9 @@ void TowerRecipeFresher::addIcons() {
     if (layout.reach != Reach::Unshown) addRangeRing();
     sellBtn->setVisible(true);
     offer(sellBtn);
-    if (layout.upgrade) offerUpgrade(upgradeIcon, canUpgrade, *layout.upgrade);
-    if (layout.upgrade1) offerUpgrade(upgrade1Icon, canUpgrade1, *layout.upgrade1);
-    if (layout.upgrade2) offerUpgrade(upgrade2Icon, canUpgrade2, layout.lock2);
+    if (layout.upgrade) lockPic = offerUpgrade(upgradeIcon, canUpgrade, *layout.upgrade);
+    if (layout.upgrade1) lock1Pic = offerUpgrade(upgrade1Icon, canUpgrade1, *layout.upgrade1);
+    if (layout.upgrade2) lock2Pic = offerUpgrade(upgrade2Icon, canUpgrade2, layout.lock2);
     if (layout.flag) offerFlag();
 }
 
@@ -142,14 +142,16 @@ void TowerRecipeFresher::addRangeRing() {
     rangeRing->setScale(showsRally ? RingGather::kScale : bltPnt->getRange() / RingAtkRange::kRadius);
 }
 
-void TowerRecipeFresher::offerUpgrade(RecipeSelectIcon* icon, bool isAllowed, const RingPlace& lockPlace) {
+Sprite* TowerRecipeFresher::offerUpgrade(RecipeSelectIcon* icon, bool isAllowed, const RingPlace& lockPlace) {
     if (!isAllowed) {
-        addChild(make<Sprite>("battleReciptIconLock.png"))->setPosition(lockPlace.on(*ringPic));
-        return;
+        auto* lock = addChild(make<Sprite>("battleReciptIconLock.png"));
+        lock->setPosition(lockPlace.on(*ringPic));
+        return lock;
     }
     icon->setVisible(true);
     icon->setRefreshGold(bltPnt->getRefreshGold());
     offer(icon);
+    return nullptr;
 }
 
 void TowerRecipeFresher::offerFlag() {

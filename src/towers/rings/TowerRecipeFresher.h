@@ -36,6 +36,10 @@ public:
     RecipeSelectIcon* upgrade2Icon = nullptr;
     RecipeSelectIcon* sellBtn = nullptr;
     engine::Sprite* flagPic = nullptr;
+    // Those of the locked upgrades, once the menu is open.
+    engine::Sprite* lockPic = nullptr;
+    engine::Sprite* lock1Pic = nullptr;
+    engine::Sprite* lock2Pic = nullptr;
 
 private:
     void addIcons() override;
@@ -46,7 +50,8 @@ private:
     void initWithIcons(int type1, int type2, int price1, int price2);
     bool hasTower() const;
     void addRangeRing();
-    void offerUpgrade(RecipeSelectIcon* icon, bool isAllowed, const RingPlace& lockPlace);
+    /// Answers the lock, if that is what shows.
+    engine::Sprite* offerUpgrade(RecipeSelectIcon* icon, bool isAllowed, const RingPlace& lockPlace);
     void offerFlag();
     void askForRallyPoint();
     void showPanelOfLevel(int level);

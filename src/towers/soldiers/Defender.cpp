@@ -77,7 +77,7 @@ void Defender::setBuffByLv(int soldierLevel) {
 }
 
 void Defender::fall() {
-    state = WARRIOR_DEAD;
+    aniState = state = WARRIOR_DEAD;
     letGo();
     unscheduleAll();
     stopAllActions();

@@ -71,6 +71,7 @@ protected:
     static void setBuffByLv(int soldierLevel);
     /// Stops everything that the soldier does.
     void fall();
+    OriMonster* livingTarget() const;
     /// Turns to the monster; true when it is on the left.
     bool isFaceMon(const OriMonster& monster);
 
@@ -95,7 +96,9 @@ protected:
     float armor = 0;
     float hpPercent = 100;
     WarriorState state = WARRIOR_NEW;
-    engine::Vec2 location;  // the rally point, in the parent's coordinates
+    WarriorState aniState = WARRIOR_NEW;  // the state as `update` last saw it
+    float moveTime = 0;                   // of the last walk up to a monster
+    engine::Vec2 location;                // the rally point, in the parent's coordinates
 
 private:
     void createHpBar();
@@ -109,7 +112,6 @@ private:
     /// Answers how long the walk takes.
     float moveToMon(const OriMonster& monster);
     void attackMonster();
-    OriMonster* livingTarget() const;
 
     void setDeathFade();
     void _setDeathFade();
@@ -118,6 +120,5 @@ private:
     engine::ProgressBar* hpBar = nullptr;
     engine::Label* zOrderLabel = nullptr;
     int labelledLevel = 0;
-    float moveTime = 0;
     int fadeValue = 255;
 };

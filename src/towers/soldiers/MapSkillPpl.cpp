@@ -21,6 +21,7 @@ constexpr struct {
 
 void MapSkillPpl::birth(Vec2 point) {
     setPosition(point);
+    scheduleUpdate();
     startSearching(0);
 }
 

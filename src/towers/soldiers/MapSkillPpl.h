@@ -7,6 +7,7 @@
 class MapSkillPpl : public Defender {
 protected:
     void birth(engine::Vec2 point);
+    void update(float /*seconds*/) override { aniState = state; }
 
     engine::Vec2 placeOnMap() const override { return position(); }
     engine::Vec2 lookout() const override { return position(); }

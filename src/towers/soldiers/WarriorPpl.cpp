@@ -1,5 +1,7 @@
 #include "towers/soldiers/WarriorPpl.h"
 
+#include <utility>
+
 #include "bridge/FirebaseDataTrace.h"
 #include "core/Skills.h"
 #include "towers/UnitLook.h"
@@ -19,6 +21,13 @@ void WarriorPpl::initSoldier(int soldierLevel) {
     level = soldierLevel;
     heroSprite->setPosition({0, 10});
     Smoke::puff(*this, 0);
+}
+
+void WarriorPpl::update(float /*seconds*/) {
+    if (std::exchange(aniState, state) == state || state != WARRIOR_FIGHT) return;
+    scheduleOnce("swing", moveTime, [this](float) {
+        if (const OriMonster* monster = livingTarget()) attackAni(*monster);
+    });
 }
 
 bool WarriorPpl::initElite(std::string name, int soldierLevel, float attackValue, Vec2 rallyPoint) {
@@ -45,6 +54,7 @@ void WarriorPpl01::upgradeSoldier(int newLevel) {
     showHealth(maxHp);
     setBuffByLv(newLevel);
     stopDenfenderAni();
+    aniState = WARRIOR_NEW;
 
     heroSprite->setColor(levelTint(newLevel));
     upgradeSoldierAniFix();

@@ -8,6 +8,8 @@ protected:
     /// The soldier of level 4 or 5, whose first walk overshoots its rally point.
     bool initElite(std::string name, int soldierLevel, float attackValue, engine::Vec2 rallyPoint);
     void initSoldier(int soldierLevel);
+    /// Plans an extra swing when a fight begins. No soldier schedules it.
+    void update(float seconds) override;
 };
 
 /// The soldier of levels 1 to 3. Only an upgrade raises its attack: a replacement starts with that of level 1.
