@@ -20,9 +20,9 @@ bool isSpace(const PlacedGlyph& glyph) {
 }
 
 /// Cuts off the end of a line that has grown too long, and returns it: its last word, or else its last character.
-Line wrap(Line& line, bool breaksAnywhere) {
+Line wrap(Line& line) {
     auto cut = std::find_if(line.rbegin(), line.rend(), isSpace).base();
-    if (breaksAnywhere || cut == line.begin()) cut = line.end() - 1;
+    if (cut == line.begin()) cut = line.end() - 1;
     Line rest(cut, line.end());
     line.erase(cut, line.end());
     while (!line.empty() && isSpace(line.back())) line.pop_back();
@@ -45,7 +45,7 @@ std::vector<Line> breakIntoLines(std::string_view utf8, Font& font, const TextSt
             line.push_back(
                 {character, byteIndex, {widthOf(line) + kerning, 0}, font.advance(character) * style.fontSize});
             const bool isTooLong = style.box.width > 0 && widthOf(line) > style.box.width && line.size() > 1;
-            if (isTooLong && !isSpace(line.back())) lines.push_back(wrap(line, style.breaksAnywhere));
+            if (isTooLong && !isSpace(line.back())) lines.push_back(wrap(line));
         }
     }
     return lines;

@@ -18,7 +18,6 @@ struct TextStyle {
     Size box{};
     HAlign horizontal = HAlign::Left;
     VAlign vertical = VAlign::Top;
-    bool breaksAnywhere = false;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -53,12 +53,6 @@ void Label::setAlignment(HAlign horizontal, VAlign vertical) {
     setStyle(style);
 }
 
-void Label::setBreaksAnywhere(bool anywhere) {
-    TextStyle style = style_;
-    style.breaksAnywhere = anywhere;
-    setStyle(style);
-}
-
 void Label::setShadow(Color color, Vec2 offset) {
     shadow_ = Shadow{color, offset};
 }

@@ -20,8 +20,6 @@ public:
     /// The text wraps at the box's width. Where a side of the box is zero, the label takes the text's own.
     void setBox(Size box);
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
-    /// Lets a line break inside a word.
-    void setBreaksAnywhere(bool anywhere);
     void setShadow(Color color, Vec2 offset);
     void setOutline(Color color, float width);
 
