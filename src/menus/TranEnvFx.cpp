@@ -1,9 +1,9 @@
 #include "menus/TranEnvFx.h"
 
 #include "core/Audio.h"
+#include "core/Put.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
-#include "menus/Page.h"
 
 using namespace engine;
 

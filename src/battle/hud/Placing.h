@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/Put.h"
 #include "engine/scene/Sprite.h"
 
 /// Where and how a piece of the HUD sits in its parent.
@@ -14,10 +15,8 @@ struct Placing {
 
 template <class T>
 T* addPlaced(engine::Node* parent, const engine::Ref<T>& node, const Placing& placing) {
-    node->setPosition(placing.at);
-    node->setScale(placing.scale);
     node->setAnchor(placing.anchor);
-    return parent->addChild(node, placing.z);
+    return put(parent, node, placing.at, placing.scale, placing.z);
 }
 
 inline engine::Sprite* addPicture(engine::Node* parent, std::string_view picture, const Placing& placing) {

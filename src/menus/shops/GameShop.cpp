@@ -12,6 +12,7 @@
 #include "engine/widgets/Menu.h"
 #include "menus/Page.h"
 #include "menus/Purse.h"
+#include "menus/shops/ShopParts.h"
 
 using namespace engine;
 

@@ -13,6 +13,7 @@
 #include "menus/Purse.h"
 #include "menus/shops/Icons.h"
 #include "menus/shops/Others.h"
+#include "menus/shops/ShopParts.h"
 
 using namespace engine;
 

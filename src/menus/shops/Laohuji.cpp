@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "menus/Page.h"
 #include "menus/Purse.h"
+#include "menus/shops/ShopParts.h"
 
 using namespace engine;
 
