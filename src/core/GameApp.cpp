@@ -79,7 +79,7 @@ void GameApp::onForeground() {
 bool isFirstOpen() {
     if (store().getInt("isFirstOpen", 1) != 1) return false;
     store().setInt("isFirstOpen", 0);
-    store().setString("isGrantCryAfterFirstOpen", "true");
+    store().setString(kWelcomeGiftKey, "true");
     return true;
 }
 

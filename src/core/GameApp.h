@@ -13,6 +13,9 @@ public:
     void onForeground() override;
 };
 
+/// Holds "true" from the first launch until the slot machine has handed out its gift.
+inline constexpr const char* kWelcomeGiftKey = "isGrantCryAfterFirstOpen";
+
 // The statistics of the launches. Each returns what it leaves in the store.
 
 /// True once in the life of an installation, which also earns it the slot machine's gift.

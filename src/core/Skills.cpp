@@ -6,13 +6,16 @@
 
 #include "engine/io/Store.h"
 
+int activeCard() {
+    return engine::store().getInt(kActiveCardKey);
+}
+
 std::string skillKey(int card, int line, int node) {
     return fmt::format("Card{}_UpSkill_{}_{}", card, node, line);
 }
 
 int skillState(int line, int node) {
-    const engine::Store& store = engine::store();
-    return store.getInt(skillKey(store.getInt("NowCardId"), line, node));
+    return engine::store().getInt(skillKey(activeCard(), line, node));
 }
 
 int skillSteps(int line, std::initializer_list<int> nodes) {

@@ -17,6 +17,10 @@ enum SkillLine : int {
 inline constexpr int kSkillLineCount = 6;
 inline constexpr int kSkillNodesPerLine = 5;
 
+/// The key of the active save slot's number, which is absent from the deletion of a slot until the next is chosen.
+inline constexpr const char* kActiveCardKey = "NowCardId";
+int activeCard();
+
 /// The key under which save slot `card` keeps a node.
 std::string skillKey(int card, int line, int node);
 /// What the active slot has stored for a node; anything but 0 means bought.

@@ -53,6 +53,10 @@ bool renewDailyStar() {
     return isDue;
 }
 
+bool isDailyStarTaken() {
+    return store().getInt(slot().isBlinkAdsTodayKey) != 0;
+}
+
 void grantDailyStar() {
     store().setInt(slot().isBlinkAdsTodayKey, 1);
     storeTimeNow(slot().watchAdsDateKey);

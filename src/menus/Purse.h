@@ -21,4 +21,6 @@ std::string starTally(int stars);
 bool isDailyStarDue();
 /// The same; if so, it also clears the slot's mark that today's star was taken.
 bool renewDailyStar();
+/// That mark, which only colours the texts that offer the star.
+bool isDailyStarTaken();
 void grantDailyStar();

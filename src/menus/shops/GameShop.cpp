@@ -213,10 +213,10 @@ void GameShop::setScaleAni(Sprite* pic) {
     pic->run(sequence(scaleTo(0.05f, 1.4f), scaleTo(0.15f, 0.52f)));
 }
 
-void GameShop::say(const char* text, const char* bubblePicture, Color colour) {
+void GameShop::say(const char* text, const char* bubblePicture, Color color) {
     Node* bubble =
         put(this, make<Sprite>(bubblePicture), {visibleSize.width * 0.577f, visibleSize.height * 0.75f}, 0.4f, 5);
-    for (Node* part : {bubble, addSpeech(bubble, text, colour, 0.9f)}) {
+    for (Node* part : {bubble, addSpeech(bubble, text, color, 0.9f)}) {
         part->run(sequence(fadeIn(0.7f), delay(3), fadeOut(0.7f), removeSelf()));
     }
 }

@@ -36,7 +36,7 @@ private:
     void addShelf();
     void addMenus();
     void buyChosenItem();
-    void say(const char* text, const char* bubblePicture, engine::Color colour);
+    void say(const char* text, const char* bubblePicture, engine::Color color);
 
     static inline engine::Weak<engine::Label> cryLabel;
 

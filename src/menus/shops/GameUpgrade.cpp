@@ -25,10 +25,6 @@ constexpr const char* kStarPicture = "doneStar2.png";
 // The "%d" is part of the saved key: one flag serves all the slots.
 constexpr const char* kInitialisedKey = "Card%d_IsInitAllSkillState";
 
-int activeCard() {
-    return store().getInt("NowCardId");
-}
-
 void storeNode(const Icons& icon, bool bought) {
     store().setInt(skillKey(activeCard(), icon.col, icon.row), bought ? 1 : 0);
 }
@@ -75,9 +71,9 @@ void GameUpgrade::addIcons() {
     }
 }
 
-Button* GameUpgrade::addButton(const Ref<Button>& button, float height, const char* caption, Color colour) {
+Button* GameUpgrade::addButton(const Ref<Button>& button, float height, const char* caption, Color color) {
     put(page, button, onPage(0.9f, height) - Vec2{10, 0}, 1, 1)->setScale(0.5f, 0.41f);
-    put(button, shadowedLabel(caption, 33, colour), button->size().centre());
+    put(button, shadowedLabel(caption, 33, color), button->size().centre());
     return button;
 }
 
@@ -86,8 +82,7 @@ void GameUpgrade::addButtons() {
     buyBtn->setCallback(clickThen([this] { buy(); }));
 
     renewDailyStar();
-    const bool canEarn = store().getInt(GameData::getInstance()->isBlinkAdsTodayKey) == 0;
-    earnBtn = addButton(make<Button>("upgradeBuy.png"), 0.47f, "EARN", canEarn ? kMintText : kParchmentText);
+    earnBtn = addButton(make<Button>("upgradeBuy.png"), 0.47f, "EARN", isDailyStarTaken() ? kParchmentText : kMintText);
     earnBtn->setCallback([](TouchPhase phase) {
         if (phase != TouchPhase::Began) return;
         Audio::clickAfx();

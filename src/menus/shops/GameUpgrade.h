@@ -28,7 +28,7 @@ private:
     void addIcons();
     void addButtons();
     engine::Button* addButton(const engine::Ref<engine::Button>& button, float height, const char* caption,
-                              engine::Color colour);
+                              engine::Color color);
     void addResetHint();
     void addDetailPanel();
     void addStarCount();

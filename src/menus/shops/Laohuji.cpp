@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bridge/MyAdmobCpp.h"
+#include "core/GameApp.h"
 #include "core/GameData.h"
 #include "core/Motion.h"
 #include "core/ShopItem.h"
@@ -46,7 +47,6 @@ constexpr const char* kPictures[] = {
 
 constexpr int kSpinCost = 5;
 constexpr int kWelcomeGift = 10;
-constexpr const char* kGiftKey = "isGrantCryAfterFirstOpen";
 constexpr const char* kOffer = "+50  ( Watch Ads.)";
 
 int reelX(int reel) {
@@ -179,8 +179,8 @@ void Laohuji::onEnterFinished() {
         hudCryLabel = plate->childByName<Label>("cryTex");
     }
 
-    if (store().getString(kGiftKey) != "true") return;
-    store().setString(kGiftKey, "false");
+    if (store().getString(kWelcomeGiftKey) != "true") return;
+    store().setString(kWelcomeGiftKey, "false");
     if (getNum() == 0) setNum(kWelcomeGift);
 }
 

@@ -3,14 +3,12 @@
 #include "bridge/FirebaseDataTrace.h"
 #include "bridge/MyAdmobCpp.h"
 #include "core/Audio.h"
-#include "core/GameData.h"
 #include "core/Globals.h"
 #include "core/Motion.h"
 #include "core/Text.h"
 #include "core/Time.h"
 #include "core/Tools.h"
 #include "core/net/MyNet.h"
-#include "engine/io/Store.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "menus/Page.h"
@@ -60,8 +58,7 @@ void Others::addOffer() {
 }
 
 void Others::checkAdsBtnColor() {
-    const bool isOnOffer =
-        store().getInt(GameData::getInstance()->isBlinkAdsTodayKey) == 0 && global_isAVideoLoadFinish;
+    const bool isOnOffer = !isDailyStarTaken() && global_isAVideoLoadFinish;
     offer->setColor(isOnOffer ? kGreen : kParchmentText);
     if (isOnOffer) unschedule(&Others::checkAdsBtnColor);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/map/LevelTable.h"
 #include "core/Audio.h"
 #include "core/GameData.h"
 #include "core/Globals.h"
@@ -14,7 +15,6 @@
 #include "menus/shops/GameUpgrade.h"
 #include "menus/story/AniBreathNode.h"
 #include "menus/story/StoryBase.h"
-#include "menus/world/Progress.h"
 
 using namespace engine;
 
@@ -241,7 +241,7 @@ void FontAni::setTypingCusFontAni(const DialogueLine& line, Node* holder) {
 }
 
 void FontAni::enterBattleIfLastScene() {
-    if (GameData::getInstance()->sceneId == Progress::kLastLevel) enterBattleIfDone();
+    if (GameData::getInstance()->sceneId == kBossLevel) enterBattleIfDone();
 }
 
 void FontAni::enterBattleIfDone() {

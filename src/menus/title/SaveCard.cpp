@@ -110,7 +110,7 @@ void SaveCard::startGame() {
     game->initDataByTag(num);
     simpleAudio().stopMusic();
     store().setInt(game->cardKey, 1);
-    store().setInt("NowCardId", num);
+    store().setInt(kActiveCardKey, num);
     director().replaceScene(TranEnvFx::create(4, WorldMap::scene()));
 }
 
@@ -145,7 +145,7 @@ void SaveCard::deleteRecord(int card) {
                                    slot.historyTotalBlinkKey, slot.isBlinkAdsTodayKey, slot.watchAdsDateKey}) {
         store().remove(key);
     }
-    for (int level = 0; level < std::ssize(kLevelLayouts); ++level) {
+    for (int level = 0; level < kLevelCount; ++level) {
         store().remove(formatKey(slot.sceneIdKeyFmt, level));
         store().remove(slot.sceneBlinkKey(level));
     }
@@ -153,7 +153,7 @@ void SaveCard::deleteRecord(int card) {
     for (int line = 0; line < kSkillLineCount; ++line) {
         for (int node = 0; node < kSkillNodesPerLine; ++node) store().remove(skillKey(card, line, node));
     }
-    store().remove("NowCardId");
+    store().remove(kActiveCardKey);
     store().remove("succSceneId");
     cardPic->setPicture(kBlankPicture);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/map/LevelTable.h"
 #include "core/GameData.h"
 #include "engine/io/Store.h"
 
@@ -12,8 +13,8 @@ Progress Progress::load() {
     const int storedOpened = store().getInt(slot.actiSceneKey);
     const int storedShown = store().getInt(slot.passNumKey);
 
-    const int shown = std::clamp(storedShown, 0, kLastLevel);
-    const int opened = std::clamp(storedOpened, shown, kLastLevel + 1);
+    const int shown = std::clamp(storedShown, 0, kBossLevel);
+    const int opened = std::clamp(storedOpened, shown, kBossLevel + 1);
     const Progress progress{opened, std::max(shown, opened - 1)};
     if (progress.opened != storedOpened || progress.shown != storedShown) progress.save();
     return progress;

@@ -2,8 +2,6 @@
 
 /// How far the active save slot has come on the world map.
 struct Progress {
-    static constexpr int kLastLevel = 12;
-
     /// Reads both numbers, and repairs in the store what no game could have written, keeping every opened level.
     static Progress load();
     void save() const;

@@ -38,8 +38,8 @@ Rank* Rank::getInstance() {
 }
 
 bool Rank::init() {
-    const auto addText = [this](const char* text, Color colour, Vec2 position, float scale = 1) {
-        Label* label = put(this, shadowedLabel(text, 20, colour), position, scale);
+    const auto addText = [this](const char* text, Color color, Vec2 position, float scale = 1) {
+        Label* label = put(this, shadowedLabel(text, 20, color), position, scale);
         label->setAnchor({0, 0.5f});
         return label;
     };
@@ -98,20 +98,20 @@ void Rank::setSelfRankHightLight(bool week) {
     setTop1To5LabelWhite();
     const auto index = static_cast<int>(topIds.rend() - std::find(topIds.rbegin(), topIds.rend(), ownId)) - 1;
     if (index < 0 || index >= kTopRows) return;
-    colourRow(index + 1, week ? kWeekHighlight : kMintText);
+    tintRow(index + 1, week ? kWeekHighlight : kMintText);
     setSelfNameToListIfInTop5(index);
 }
 
 void Rank::setTop1To5LabelWhite() {
-    for (int row = 1; row <= kTopRows; ++row) colourRow(row, kPlateText);
+    for (int row = 1; row <= kTopRows; ++row) tintRow(row, kPlateText);
 }
 
 void Rank::setSelfNameToListIfInTop5(int index) {
     writeNickname(index + 1);
 }
 
-void Rank::colourRow(int row, Color colour) {
-    for (Label* cell : {rankColumn[row], scoreColumn[row], nameColumn[row]}) cell->setColor(colour);
+void Rank::tintRow(int row, Color color) {
+    for (Label* cell : {rankColumn[row], scoreColumn[row], nameColumn[row]}) cell->setColor(color);
 }
 
 void Rank::writeNickname(int row) {

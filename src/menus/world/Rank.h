@@ -35,7 +35,7 @@ private:
     using Column = std::array<engine::Label*, 7>;
 
     void onEnter() override;
-    void colourRow(int row, engine::Color colour);
+    void tintRow(int row, engine::Color color);
     void writeNickname(int row);
 
     engine::Label* listTitle = nullptr;

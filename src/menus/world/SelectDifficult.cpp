@@ -45,8 +45,8 @@ enum ToggleLook { kChosen, kAvailable, kHidden };
 constexpr Color kDescriptionText{215, 210, 185};
 constexpr Color kLockedText{65, 50, 35};
 
-Label* addCaption(Node* button, const char* text, Color colour) {
-    return put(button, plainLabel(text, 28, colour), button->size().centre(), 1, 999);
+Label* addCaption(Node* button, const char* text, Color color) {
+    return put(button, plainLabel(text, 28, color), button->size().centre(), 1, 999);
 }
 
 }  // namespace
@@ -95,8 +95,8 @@ void SelectDifficult::initTexPicBySceneId(int level) {
     sceneId = level;
     readDescription();
 
-    const auto addText = [this](const std::string& text, float size, Color colour, Vec2 position, float scale) {
-        Label* label = put(bgPic, shadowedLabel(text, size, colour), position, scale, 1);
+    const auto addText = [this](const std::string& text, float size, Color color, Vec2 position, float scale) {
+        Label* label = put(bgPic, shadowedLabel(text, size, color), position, scale, 1);
         label->setAlignment(HAlign::Centre);
         return label;
     };

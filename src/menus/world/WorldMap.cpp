@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/map/LevelTable.h"
 #include "core/Audio.h"
 #include "core/Globals.h"
 #include "core/Motion.h"
@@ -17,8 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLastLevel = Progress::kLastLevel;
-
 // clang-format off
 /// By level, on the unscaled picture.
 constexpr Vec2 flagPositions[] = {
@@ -28,7 +27,7 @@ constexpr Vec2 flagPositions[] = {
 
 /// By screen class: first the layer's home position, then what is taken from it to show levels 1 to 11, and last two
 /// factors for level 12. Screens of class 3 never scroll by themselves.
-constexpr Vec2 kBias[4][kLastLevel + 1] = {
+constexpr Vec2 kBias[4][kBossLevel + 1] = {
     {{-157.25, -165.4}, {-125, -100}, {-125, -131}, {-160, -6}, {-155, 31}, {-150, 68}, {-155, -88},
      {81, -139}, {90, 19}, {-20, 70}, {75, 70}, {85, 70}, {1, 0.9}},
     {{-167.25, -199}, {-90, -80}, {-139, -196}, {-160, -6}, {-165, 31}, {-165, 75}, {-165, -88},
@@ -43,7 +42,7 @@ constexpr Vec2 kBias[4][kLastLevel + 1] = {
 Vec2 viewOf(int level) {
     const auto& bias = kBias[global_phoneSizeType];
     if (level == 0) return bias[0];
-    if (level == kLastLevel) return bias[0] - Vec2{bias[level].x * -68, bias[level].y * 30};
+    if (level == kBossLevel) return bias[0] - Vec2{bias[level].x * -68, bias[level].y * 30};
     return bias[0] - bias[level];
 }
 
@@ -89,7 +88,7 @@ void WorldMap::showFirstView() {
         const Vec2 nudge = byScreenClass<Vec2>({90, 70}, {80, 115}, {120, 60}, {});
         setPosition(keptInView(winSize.centre() - flagPositions[0]) + nudge);
     } else {
-        setPosition(viewOf(opened > kLastLevel ? 0 : opened - 1));
+        setPosition(viewOf(opened > kBossLevel ? 0 : opened - 1));
     }
 }
 
@@ -125,8 +124,8 @@ void WorldMap::onEnterFinished() {
     WorldMapFlag& newest = *flags.back();
     const int shown = newest.getLevel();
     const bool hasWonNewest = Progress::load().opened > shown;
-    if (shown == kLastLevel) {
-        Progress{kLastLevel, kLastLevel}.save();
+    if (shown == kBossLevel) {
+        Progress{kBossLevel, kBossLevel}.save();
         setRedTp();
     } else if (hasWonNewest) {
         const int next = shown + 1;
@@ -143,7 +142,7 @@ void WorldMap::onEnterFinished() {
 void WorldMap::setNewSceneStreeAni(int level) {
     flags.back()->changeType(0);  // a drag while we waited has dressed it as the newest again
     WorldMapFlag* flag = plantFlag(level);
-    if (level != kLastLevel) {
+    if (level != kBossLevel) {
         flag->setHalfTreeBlur(false);
         pointAt(*flag, 0.91f);
     }
@@ -156,14 +155,14 @@ void WorldMap::pointAt(WorldMapFlag& flag, float pulseScale) {
 }
 
 void WorldMap::setMapBias() {
-    const int level = std::min(Progress::load().opened, kLastLevel);
+    const int level = std::min(Progress::load().opened, kBossLevel);
     if (level > 0) run(moveTo(0.08f, viewOf(level)));
 }
 
 void WorldMap::setRedTp() {
     Animation* swirl = animations().find("lastActTp");
     WorldMapFlag& flag = *flags.back();
-    if (!swirl || flag.getLevel() != kLastLevel) return;
+    if (!swirl || flag.getLevel() != kBossLevel) return;
 
     flag.makeUnseen();
     swirl->frameDelay = 0.05f;
