@@ -21,6 +21,7 @@ public:
     void refreshState();
     void showBuyBtn(const Icons* icon);
     bool CallBack_iconTouchBegan(Icons* icon, const engine::Touch& touch);
+    void CallBack_iconTouchEnded(const engine::Touch&) {}
 
 private:
     void onEnter() override;

@@ -51,7 +51,7 @@ void Others::setDetail() {
 
 void Others::addOffer() {
     const Vec2 position{size().width * 0.53f - 15, size().height / 2 + 100 + byScreenClass(0, 0, 77, 0)};
-    offer = put(this, shadowedLabel("", 36), position, 0.625f, 1);
+    offer = put(this, shadowedLabel("+1 Star,Tap video button to watch ad.(Once a day)", 36), position, 0.625f, 1);
     showOffer(*offer, renewDailyStar());
     global_othersSceneAdslabel = offer;
     schedule(&Others::checkAdsBtnColor, {.interval = 4});
@@ -94,4 +94,8 @@ void Others::callBackMenu() {
 void Others::showTipCircle(Node* parent, float delay, int times, Vec2 position, float scale) {
     if (!hints) hints = addChild(Tools::create());
     hints->showTipCircle(parent, delay, times, position, scale);
+}
+
+void Others::showTipCircle_() {
+    if (hints) std::exchange(hints, nullptr)->removeFromParent();
 }

@@ -21,6 +21,8 @@ public:
     void callBackMenu();
     /// Not in use: one hint circle at a time, as `Tools` shows it.
     void showTipCircle(engine::Node* parent, float delay, int times, engine::Vec2 position, float scale);
+    /// Allows the next one.
+    void showTipCircle_();
 
 private:
     void addOffer();

@@ -257,6 +257,6 @@ void FontAni::setTypingSysFontAni() {
 }
 
 FontAni* FontAni::getInstance() {
-    static const Ref<FontAni> instance = create();
-    return instance;
+    static const Ref<FontAni> FontAniInstance = create();
+    return FontAniInstance;
 }

@@ -79,9 +79,10 @@ void WelcomeLogin::addSaveBox() {
     put(saveBox, SaveCard::createMenu(1), {box.width / 4 + 80, y});
     put(saveBox, SaveCard::createMenu(3), {box.width / 4 * 3 - 80, y});
 
+    closePos = logoPos + Vec2{550, 195 + layout().closeLift};
     Menu* menu = put(this, make<Menu>(), {}, 0.5f);
-    closeItem = put(menu, make<MenuItem>("loginClose.png", "loginClose.png", [this] { Callback_saveClose(); }),
-                    logoPos + Vec2{550, 195 + layout().closeLift});
+    closeItem =
+        put(menu, make<MenuItem>("loginClose.png", "loginClose.png", [this] { Callback_saveClose(); }), closePos);
     closeItem->setVisible(false);
 }
 

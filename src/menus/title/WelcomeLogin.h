@@ -36,6 +36,7 @@ private:
     engine::Size visibleSize;
     engine::Vec2 logoPos;
     engine::Vec2 saveBoxPos;
+    engine::Vec2 closePos;
     engine::Sprite* background = nullptr;
     engine::Sprite* logoBg = nullptr;
     engine::Sprite* logoTitle = nullptr;

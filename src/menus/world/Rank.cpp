@@ -33,8 +33,8 @@ constexpr Color kWeekHighlight{255, 135, 135};
 }  // namespace
 
 Rank* Rank::getInstance() {
-    static const Ref<Rank> instance = make<Rank>();
-    return instance;
+    static const Ref<Rank> RankInstance = make<Rank>();
+    return RankInstance;
 }
 
 bool Rank::init() {
