@@ -14,9 +14,10 @@ constexpr const char* kVoice = "head0004.epng";
 constexpr const char* kDragon = "head0005.epng";
 
 constexpr DialogueLine kBeacon[] = {
-    {kKingthur, 0, "KINGTHUR: The <Emberwatch> burns low, and there are goblins in my meadow!"},
+    {kKingthur, 0, "KINGTHUR: The <Emberwatch beacon> burns low, and there are goblins in my meadow!"},
     {kMerlin, 1,
-     "MERLIN: First we prepare, and then the battle starts. <Left arrow>: the store. <Right arrow>: the upgrade page."},
+     "MERLIN: First we prepare, then <OK> starts the battle. "
+     "<Left arrow>: the store. <Right arrow>: the upgrade page."},
 };
 constexpr DialogueLine kFarms[] = {
     {kKingthur, 0, "KINGTHUR: They took the miller's bread and left his gold. What odd raiders."},
@@ -32,13 +33,13 @@ constexpr DialogueLine kShrine[] = {
     {kJimi, 1, "JIMI: It is a very good likeness! I only blew up the bad ones. Take me with you!"},
 };
 constexpr DialogueLine kSunkenBell[] = {
-    {kJimi, 1, "JIMI: The drowned bell is ringing. Gran said it rings when <she> wakes."},
+    {kJimi, 1, "JIMI: The drowned bell rings, and the moths are up. Gran said that happens when <she> wakes."},
     {kKingthur, 0, "KINGTHUR: When who wakes? Merlin?"},
     {kMerlin, 1, "MERLIN: No time! <Level 4> towers are ready, a second path from level 3."},
 };
 constexpr DialogueLine kWitchHut[] = {
     {kMerlin, 0,
-     "MERLIN: The witch left me a note. <No arrow can hurt a butterfly>. <Tell the king the truth>. "
+     "MERLIN: The witch left me a note. <Give the moths bombs and not arrows>. <Give the king the truth>. "
      "Half of that is good advice."},
 };
 constexpr DialogueLine kMine[] = {
@@ -49,12 +50,12 @@ constexpr DialogueLine kMine[] = {
     {kMerlin, 1, "MERLIN: In a <nest>."},
 };
 constexpr DialogueLine kBones[] = {
-    {kMerlin, 1, "MERLIN: These bones were the mother. She chased us until the cold took her."},
+    {kMerlin, 1, "MERLIN: These are the mother's bones. She chased us until the cold took her."},
     {kKingthur, 0, "KINGTHUR: So our beacon is stolen fire. What was it keeping warm?"},
-    {kMerlin, 1, "MERLIN: One egg. She hatched alone in the dark. Her name is <Pandra>."},
+    {kMerlin, 1, "MERLIN: Her egg. The daughter hatched alone in the dark. Her name is <Pandra>."},
 };
 constexpr DialogueLine kFrozenLake[] = {
-    {kKingthur, 0, "KINGTHUR: Not a sound on the lake! <Frost riders> fear no ice, and they hear everything."},
+    {kKingthur, 0, "KINGTHUR: Cross the lake in silence! <Frost riders> fear no ice, and they hear everything."},
     {kMerlin, 1, "( La la la ~ )."},
     {kKingthur, 0, "KINGTHUR: Who is saying?"},
 };
@@ -64,7 +65,7 @@ constexpr DialogueLine kFort[] = {
 };
 constexpr DialogueLine kBurntTown[] = {
     {kKingthur, 0, "KINGTHUR: A whole town in ashes. Her quarrel was with my house alone!"},
-    {kVoice, 1, "A Voice: Yet it made you follow. Come further, little king. Further from home."},
+    {kVoice, 1, "A Voice: Yet the smoke drew you here. Come further, little king. Further from home."},
 };
 constexpr DialogueLine kLair[] = {
     {kDavid, 0, "DAVID: I have scouted the lair. It is <empty>, and her guards are closing in!"},
