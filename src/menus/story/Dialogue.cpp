@@ -14,7 +14,7 @@ constexpr const char* kVoice = "head0004.epng";
 constexpr const char* kDragon = "head0005.epng";
 
 constexpr DialogueLine kBeacon[] = {
-    {kKingthur, 0, "KINGTHUR: The <Emberwatch beacon> burns low, and there are goblins in my meadow!"},
+    {kKingthur, 0, "KINGTHUR: The <Emberwatch beacon> burns low. And goblins in my meadow!"},
     {kMerlin, 1,
      "MERLIN: First we prepare, then <OK> starts the battle. "
      "<Left arrow>: the store. <Right arrow>: the upgrade page."},
@@ -28,9 +28,9 @@ constexpr DialogueLine kGreatOak[] = {
     {kMerlin, 1, "MERLIN: Surely nothing. But what fine oak! It will build <level 3> towers."},
 };
 constexpr DialogueLine kShrine[] = {
-    {kKingthur, 0, "KINGTHUR: That carving is my grandfather. Why is he running with an ember?"},
+    {kKingthur, 0, "KINGTHUR: That carving is my grandfather. Running with an ember?"},
     {kMerlin, 1, "MERLIN: A poor likeness. Look here instead! Plans for <level 5> towers."},
-    {kJimi, 1, "JIMI: It is a very good likeness! I only blew up the bad ones. Take me with you!"},
+    {kJimi, 1, "JIMI: It is a very good likeness! I only blew up the bad ones. Can I come?"},
 };
 constexpr DialogueLine kSunkenBell[] = {
     {kJimi, 1, "JIMI: The drowned bell rings, and the moths are up. Gran said that happens when <she> wakes."},
@@ -55,17 +55,17 @@ constexpr DialogueLine kBones[] = {
     {kMerlin, 1, "MERLIN: Her egg. The daughter hatched alone in the dark. Her name is <Pandra>."},
 };
 constexpr DialogueLine kFrozenLake[] = {
-    {kKingthur, 0, "KINGTHUR: Cross the lake in silence! <Frost riders> fear no ice, and they hear everything."},
+    {kKingthur, 0, "KINGTHUR: Cross the lake in silence! <Frost riders> hear all and fear no ice."},
     {kMerlin, 1, "( La la la ~ )."},
     {kKingthur, 0, "KINGTHUR: Who is saying?"},
 };
 constexpr DialogueLine kFort[] = {
-    {kMerlin, 1, "MERLIN: I hum when I am afraid. Beware of <iron golems>, for bombs only polish them."},
+    {kMerlin, 1, "MERLIN: I hum when I am afraid. Like now: bombs only polish <iron golems>."},
     {kKingthur, 0, "KINGTHUR: Steel and frost will do. I mean to reach her and make amends."},
 };
 constexpr DialogueLine kBurntTown[] = {
     {kKingthur, 0, "KINGTHUR: A whole town in ashes. Her quarrel was with my house alone!"},
-    {kVoice, 1, "A Voice: Yet the smoke drew you here. Come further, little king. Further from home."},
+    {kVoice, 1, "A Voice: Yet the smoke drew you here. Come, little king. Further from home."},
 };
 constexpr DialogueLine kLair[] = {
     {kDavid, 0, "DAVID: I have scouted the lair. It is <empty>, and her guards are closing in!"},
