@@ -214,9 +214,9 @@ void GameShop::setScaleAni(Sprite* pic) {
 }
 
 void GameShop::say(const char* text, const char* bubblePicture, Color color) {
-    Node* bubble =
+    Sprite* bubble =
         put(this, make<Sprite>(bubblePicture), {visibleSize.width * 0.577f, visibleSize.height * 0.75f}, 0.4f, 5);
-    for (Node* part : {bubble, addSpeech(bubble, text, color, 0.9f)}) {
+    for (Node* part : std::initializer_list<Node*>{bubble, addSpeech(bubble, text, color, 0.9f)}) {
         part->run(sequence(fadeIn(0.7f), delay(3), fadeOut(0.7f), removeSelf()));
     }
 }

@@ -97,6 +97,7 @@ void GameUpgrade::addButtons() {
 
 void GameUpgrade::addResetHint() {
     resetBubble = put(rstBtn, make<Sprite>("shopTalkBubSucc.png"), {-90, 150}, 0.85f, 5);
+    resetBubble->setFlippedX(true);  // so that its tail points at the button
     resetBubble->setGlobalZOrder(998);
     resetBubble->setOpacity(0);
     resetHint = addSpeech(resetBubble, "Reset & Cost all.\nat least 8.", kWarmText, 0.8f);
@@ -200,5 +201,6 @@ void GameUpgrade::reset() {
 void GameUpgrade::refuseReset() {
     Audio::shopSayFail();
     if (resetBubble->opacity() != 0) return;
-    for (Node* part : {resetBubble, resetHint}) part->run(sequence(fadeIn(0.35f), delay(3), fadeOut(0.3f)));
+    for (Node* part : std::initializer_list<Node*>{resetBubble, resetHint})
+        part->run(sequence(fadeIn(0.35f), delay(3), fadeOut(0.3f)));
 }

@@ -45,7 +45,7 @@ private:
     engine::Button* buyBtn = nullptr;
     engine::Button* earnBtn = nullptr;
     engine::Button* rstBtn = nullptr;
-    engine::Node* resetBubble = nullptr;
+    engine::Sprite* resetBubble = nullptr;
     engine::Node* resetHint = nullptr;
     engine::Label* remainLabel = nullptr;
     engine::Label* costLabel = nullptr;

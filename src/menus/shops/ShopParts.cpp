@@ -14,9 +14,10 @@
 
 using namespace engine;
 
-Node* addSpeech(Node* bubble, std::string_view text, Color color, float scale) {
+Node* addSpeech(Sprite* bubble, std::string_view text, Color color, float scale) {
     const Size picture = bubble->size();
-    return put(bubble, shadowedLabel(text, 50, color), {picture.width * 0.53f, picture.height * 0.66f}, scale, 1);
+    const float middle = bubble->isFlippedX() ? 0.47f : 0.53f;  // of its body, beside the tail
+    return put(bubble, shadowedLabel(text, 50, color), {picture.width * middle, picture.height * 0.66f}, scale, 1);
 }
 
 std::string itemPicture(int item) {

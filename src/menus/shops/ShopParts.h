@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 /// Writes in a speech bubble, and returns the text.
-engine::Node* addSpeech(engine::Node* bubble, std::string_view text, engine::Color color, float scale);
+engine::Node* addSpeech(engine::Sprite* bubble, std::string_view text, engine::Color color, float scale);
 
 /// The picture of a `ShopItem`.
 std::string itemPicture(int item);
