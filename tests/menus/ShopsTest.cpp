@@ -208,16 +208,16 @@ TEST(Rewards, CrystalsArriveOnTheirPageAndAfterItIsGone) {
 
 TEST(SlotMachine, ChargesOnceASpinAndPaysOnlyForThreeOfAKind) {
     const std::map<int, int> prizeAtHeight{{256, 3}, {128, 0}, {0, 1}, {-128, 2}, {-256, 4}};
-    constexpr int kSpins = 200;
+    constexpr int kSpins = 2000;  // far more than it takes for every symbol to win
     Visitor game;
-    game.openWorldMap({{"Card1_Cry", 5 * kSpins + 4}});
+    game.openWorldMap({{"Card1_Cry", 5 * kSpins}});
     const Vec2 start = game.text("Start");
     std::map<int, int> won;
-    for (int spin = 1; spin <= kSpins; ++spin) {
+    for (int spin = 1; spin <= kSpins && won.size() < prizeAtHeight.size(); ++spin) {
         game.tap(start);
         game.tap(start);
         game.wait(kSpin);
-        ASSERT_EQ(stored("Cry"), 5 * (kSpins - spin) + 4);
+        ASSERT_EQ(stored("Cry"), 5 * (kSpins - spin));
 
         std::set<long> heights;
         for (const Sprite* strip : findPictures("laohuji/A.png")) heights.insert(std::lround(strip->position().y));
@@ -225,8 +225,10 @@ TEST(SlotMachine, ChargesOnceASpinAndPaysOnlyForThreeOfAKind) {
         ASSERT_TRUE(findPicture(isWin ? "laohuji/green.png" : "laohuji/red.png"));
         if (isWin) ++won[prizeAtHeight.at(static_cast<int>(*heights.begin()))];
     }
-    EXPECT_FALSE(won.empty());
+    EXPECT_EQ(won.size(), prizeAtHeight.size());
     for (int item = 0; item < 5; ++item) EXPECT_EQ(stored("Shop_" + std::to_string(item)), won[item]);
+
+    game.save({{"Card1_Cry", 4}});
     game.tap(start);
     EXPECT_EQ(stored("Cry"), 4);
 }

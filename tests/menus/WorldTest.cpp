@@ -54,6 +54,21 @@ TEST(WorldMap, ShowsEveryOpenedLevelWhateverIsStored) {
     }
 }
 
+// The slot machine and the buttons lie over the map, and a larger picture of either could bury a flag.
+TEST(WorldMap, OpensWithTheNewestFlagFreeToTap) {
+    for (const Size screen : {Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}}) {
+        Visitor game({.screen = screen});
+        game.openWorldMap();
+        for (int level = 0; level <= 12; ++level) {
+            game.save({{"Card1_ActiScene", level}, {"Card1_PassNum", level}});
+            enter(game, WorldMap::scene());
+            game.wait(1);
+            game.go(game.pointOn(findAll<WorldMapFlag>().back(), "the newest flag"));
+            EXPECT_TRUE(find<SelectDifficult>()) << "level " << level << " at width " << screen.width;
+        }
+    }
+}
+
 TEST(WorldMap, CelebratesANewLevelOnceAndThenShowsItsTrueStars) {
     Visitor game;
     game.openWorldMap();

@@ -8,6 +8,7 @@
 #include "battle/BattleScene.h"
 #include "core/GameApp.h"
 #include "core/GameData.h"
+#include "core/Globals.h"
 #include "desktop/JavaStandIn.h"
 #include "desktop/Window.h"
 #include "drive/Look.h"
@@ -54,6 +55,9 @@ struct Driver::Rig {
 };
 
 Driver::Driver(Options options) : rig_(std::make_unique<Rig>(std::move(options))) {
+    // A real launch starts with these clear; here one process may launch the game many times.
+    global_isShareGame = global_isShareGameLimitOnce = false;
+    global_isAVideoLoadFinish = global_isEnterShopOrUpgradeFromStory = false;
     std::srand(rig_->options.seed);
     rig_->java.recordCalls();
     if (rig_->options.beforeLaunch) rig_->options.beforeLaunch();
