@@ -43,7 +43,8 @@ const char* followText() {
 }
 
 /// Makes a label clickable, up to `margin` beyond its edges. It acts wherever the finger is lifted.
-void makeLink(Label* label, float margin, std::function<void(bool held)> look, std::function<void()> action) {
+void makeLink(Label* label, float margin, const std::function<void(bool held)>& look,
+              const std::function<void()>& action) {
     const auto press = [=](const Touch& touch) {
         const Size text = label->size();
         if (!label->contains(touch, {-margin, -margin, text.width + 2 * margin, text.height + 2 * margin}))
