@@ -76,7 +76,6 @@ Engine::Engine(Platform platform) : services_(std::make_unique<Services>(std::mo
 
 Engine::~Engine() {
     services_->director.clearStage();
-    services_->store.commit();
     services_.reset();
     current = nullptr;
 }
@@ -91,7 +90,7 @@ bool Engine::launch(Application& application) {
 void Engine::enterBackground() {
     services_->input.cancelTouches();
     application_->onBackground();
-    services_->store.commit();  // there may never be another frame
+    services_->store.flush();  // there may never be another frame
 }
 
 void Engine::enterForeground() {
@@ -102,7 +101,7 @@ void Engine::step(float seconds) {
     services_->mainQueue.drain();
     services_->textures.deliver();
     services_->mixer.step(seconds);
-    services_->director.advance(seconds);
+    if (services_->director.isAnimating()) services_->director.advance(seconds);
     endFrame();
 }
 

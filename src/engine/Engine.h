@@ -22,6 +22,7 @@ public:
     void enterBackground();
     void enterForeground();
     /// One frame of the game: what other threads have left, actions and timers, a change of scene, then saving.
+    /// Actions and timers stand still while the director's animation is stopped.
     void step(float seconds);
     /// Draws with the current GL context, as large as fits a surface of that many pixels.
     FrameCost draw(Size surface);

@@ -39,7 +39,8 @@ jstring toJava(JNIEnv* env, const std::string& text) {
 // clang-format off
 extern "C" {
 
-// Running the game. The one thread that calls these is its main thread, and holds the GL context if it draws.
+// Running the game. The one thread that calls these is its main thread, and holds the GL context if it draws. In the
+// background `step` only passes on what the natives further down have left, such as the silence for a video.
 
 JNIEXPORT jboolean Java_emberwatch_GameActivity_launch(JNIEnv* env, jclass, jstring assetFolder, jstring dataFolder,
                                                        jint width, jint height) {

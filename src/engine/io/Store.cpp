@@ -29,8 +29,7 @@ Store::Store(std::filesystem::path folder) {
 }
 
 Store::~Store() {
-    framesUntilRetry_ = 0;
-    commit();
+    flush();
 }
 
 int Store::getInt(std::string_view key, int fallback) const {
@@ -71,6 +70,11 @@ void Store::commit() {
     }
 }
 
+void Store::flush() {
+    framesUntilRetry_ = 0;
+    commit();
+}
+
 void Store::load() {
     const Outcome outcome = store_file::read(file_, values_);
     if (outcome == Outcome::Busy) {
@@ -91,7 +95,10 @@ bool Store::save() {
     }
     // Meeting another copy of the game in the middle of its own save is no trouble worth a word.
     if (outcome == Outcome::Failed && !std::exchange(hasComplained_, true)) {
-        tell(fmt::format("Cannot save to {}; the game goes on, and saves when it can.", file_.string()));
+        const char* outlook = fileState_ == FileState::Locked
+                                  ? "another program held it at launch, so nothing is saved until the next one"
+                                  : "the game goes on, and saves when it can";
+        tell(fmt::format("Cannot save to {}; {}.", file_.string(), outlook));
     }
     return outcome == Outcome::Done;
 }

@@ -32,6 +32,8 @@ public:
 
     /// Called once a frame: saves the changes since the last call, all or none.
     void commit();
+    /// The same, but without the rest that `commit` takes after a failure.
+    void flush();
 
 private:
     /// What may be done with the file on disk.

@@ -189,38 +189,40 @@ void Node::listenToKeys(KeyHandlers handlers) {
     listeners().keys.push_back(std::move(handlers));
 }
 
-// Each stage step may add and remove nodes, so it walks a copy of the children and passes over those that have gone.
+// A stage call may add and remove any node, this one included, so the children are walked as a copy.
+bool Node::passOn(void (Node::*step)()) {
+    const Stage stage = stage_;
+    for (const Ref<Node>& child : children()) {
+        if (stage_ == stage && child->parent_ == this) (*child.*step)();
+    }
+    return stage_ == stage;
+}
 
 void Node::enter() {
     if (stage_ != Stage::Off) return;
     stage_ = Stage::Entering;
     if (agenda_) agenda_->standBy();
-    for (const Ref<Node>& child : children()) {
-        if (child->parent_ == this) child->enter();
-    }
-    onEnter();
+    if (passOn(&Node::enter)) onEnter();
 }
 
 void Node::finishEntering() {
     if (stage_ != Stage::Entering) return;
     stage_ = Stage::On;
-    for (const Ref<Node>& child : children()) child->finishEntering();
-    onEnterFinished();
+    if (passOn(&Node::finishEntering)) onEnterFinished();
 }
 
 void Node::startLeaving() {
     if (stage_ == Stage::Off || stage_ == Stage::Leaving) return;
     stage_ = Stage::Leaving;
-    for (const Ref<Node>& child : children()) child->startLeaving();
-    onExitStarted();
+    if (passOn(&Node::startLeaving)) onExitStarted();
 }
 
 void Node::leave() {
-    if (stage_ == Stage::Off) return;
     startLeaving();
+    if (stage_ == Stage::Off) return;
     stage_ = Stage::Off;
     if (agenda_) agenda_->standDown();
-    for (const Ref<Node>& child : children()) child->leave();
+    passOn(&Node::leave);
     pause();
     onExit();
 }

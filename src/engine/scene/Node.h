@@ -81,7 +81,6 @@ public:
     Vec2 position() const { return position_; }
     void setPosition(Vec2 position) { position_ = position; }
     /// As a share of the size: (0, 0) is the lower-left corner, (1, 1) the upper right.
-    Vec2 anchor() const { return anchor_; }
     void setAnchor(Vec2 anchor) { anchor_ = anchor; }
     /// The content size, before scaling.
     virtual Size size() const { return size_; }
@@ -192,6 +191,8 @@ private:
     Agenda& agenda();
     Listeners& listeners();
 
+    /// Has the children take a stage step; false if one of them has meanwhile moved this node on to another stage.
+    bool passOn(void (Node::*step)());
     void enter();
     void finishEntering();
     void startLeaving();

@@ -122,6 +122,13 @@ TEST_F(StoreTest, GoesOnWhileItCannotSaveSaysSoOnceAndCatchesUp) {
         obstruct(false);
         runFrames(store);
         EXPECT_EQ(saved("gold"), 6);
+
+        obstruct(true);
+        store.setInt("gold", 7);
+        store.commit();
+        obstruct(false);
+        store.flush();
+        EXPECT_EQ(saved("gold"), 7);
         EXPECT_EQ(linesSaid(), 1);
     }
 }

@@ -1,4 +1,5 @@
 #include "Stage.h"
+#include "engine/io/MainQueue.h"
 #include "engine/scene/Transition.h"
 
 namespace engine {
@@ -14,16 +15,23 @@ public:
     Actor(std::string name, std::vector<std::string>& log) : log_(log) { setName(std::move(name)); }
     void pause() override { director().pause(); }
 
+    std::string removesParentAt;  ///< the call in which it takes its parent off the stage
+
 protected:
-    void onEnter() override { log_.push_back(name() + " enter"); }
+    void onEnter() override { hear("enter"); }
     void onEnterFinished() override {
-        log_.push_back(name() + " entered");
+        hear("entered");
         director().resume();
     }
-    void onExitStarted() override { log_.push_back(name() + " leaving"); }
-    void onExit() override { log_.push_back(name() + " left"); }
+    void onExitStarted() override { hear("leaving"); }
+    void onExit() override { hear("left"); }
 
 private:
+    void hear(const std::string& call) {
+        log_.push_back(name() + " " + call);
+        if (call == removesParentAt) parent()->removeFromParent();
+    }
+
     std::vector<std::string>& log_;
 };
 
@@ -75,6 +83,21 @@ TEST_F(Tree, ARemovedNodeOutlivesTheCallThatRemovedItAndThenDiesWithItsTimers) {
     EXPECT_FALSE(node);
 }
 
+TEST_F(Tree, ANodeThatIsRemovedDuringAStageCallLeavesOnceAndHearsNothingAfterThat) {
+    for (const char* call : {"enter", "entered", "leaving", "left"}) {
+        SCOPED_TRACE(call);
+        const Ref<Actor> family = make<Actor>("parent", log);
+        family->addChild(make<Actor>("first", log))->removesParentAt = call;
+        const Node* second = family->addChild(make<Actor>("second", log));
+        scene().addChild(family)->removeFromParent();
+
+        EXPECT_FALSE(second->isOnStage());
+        EXPECT_EQ(std::ranges::count(log, "parent left"), 1);
+        EXPECT_EQ(takeLog().back(), "parent left");
+    }
+    EXPECT_TRUE(director().isPaused());
+}
+
 TEST_F(Scenes, TheOldOneHasLeftBeforeTheNewOneHasEntered) {
     director().replaceScene(sceneWith(make<Actor>("a", log)));
     EXPECT_THAT(log, ElementsAre());
@@ -109,6 +132,16 @@ TEST_F(Scenes, APausedDirectorStillDeliversTouchesAndChangesScenes) {
     director().replaceScene(sceneWith(make<Actor>("a", log)));
     frames(1);
     EXPECT_THAT(log, ElementsAre("tap", "a enter", "a entered"));
+}
+
+TEST_F(Scenes, InTheBackgroundTheGameStandsStillButHearsFromOtherThreads) {
+    scene().schedule("tick", {}, logs("tick"));
+    director().stopAnimation();
+    mainQueue().post(logs("posted"));
+    frames(5);
+    director().startAnimation();
+    frames(1);
+    EXPECT_THAT(log, ElementsAre("posted", "tick"));
 }
 
 TEST_F(Scenes, TheClockFollowsTheTimeScaleButNotAStall) {
