@@ -36,9 +36,9 @@ void Input::begin(const Touch& touch) {
     for (const Claim& candidate : candidates) {
         const TouchListener& listener = *candidate.listener;
         if (!candidate.stands() || !listener.isEnabled) continue;
-        if (listener.began && !listener.began(touch)) continue;
-        finger.claims.push_back(candidate);
-        finger.isSwallowed = listener.swallows || director_.isChangingScene();
+        const bool claims = !listener.began || listener.began(touch);
+        if (claims) finger.claims.push_back(candidate);
+        finger.isSwallowed = (claims && listener.swallows) || director_.isChangingScene();
         if (finger.isSwallowed) break;
     }
     fingers_.push_back(std::move(finger));
@@ -50,7 +50,7 @@ void Input::move(Finger& finger) {
         const TouchListener& listener = *claim.listener;
         if (!claim.stands() || !listener.isEnabled) continue;
         if (listener.moved) listener.moved(finger.touch);
-        if (listener.swallows) return;
+        if (listener.swallows || director_.isChangingScene()) return;
     }
     if (!finger.isSwallowed) tellHands(&HandHandlers::moved);
 }

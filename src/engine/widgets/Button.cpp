@@ -27,6 +27,12 @@ void Widget::onTap(std::function<void()> action) {
     });
 }
 
+// Off stage it will never hear the end of a press.
+void Widget::onExit() {
+    finger_.reset();
+    isPressed_ = false;
+}
+
 bool Widget::takes(const Touch& touch) const {
     return isTouchEnabled_ && isShown() && contains(touch);
 }

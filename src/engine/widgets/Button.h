@@ -27,6 +27,7 @@ public:
 protected:
     Widget(std::string_view picture, bool touchEnabled);
     bool isPressed() const { return isPressed_; }
+    void onExit() final;
 
 private:
     bool takes(const Touch& touch) const;

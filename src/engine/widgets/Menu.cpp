@@ -29,10 +29,6 @@ void MenuToggle::activate() {
 }
 
 Menu::Menu() {
-    const auto letGo = [this](const Touch&) {
-        select(nullptr);
-        isTracking_ = false;
-    };
     listen({
         .swallows = true,
         .began =
@@ -44,11 +40,11 @@ Menu::Menu() {
             },
         .moved = [this](const Touch& touch) { select(itemAt(touch)); },
         .ended =
-            [this, letGo](const Touch& touch) {
-                letGo(touch);
+            [this](const Touch& touch) {
+                letGo();
                 if (MenuItem* item = itemAt(touch)) item->activate();
             },
-        .cancelled = letGo,
+        .cancelled = [this](const Touch&) { letGo(); },
     });
 }
 
@@ -59,6 +55,11 @@ MenuItem* Menu::itemAt(const Touch& touch) const {
         if (item && item->isEnabled() && item->isShown() && item->contains(touch)) topmost = item;
     }
     return topmost;
+}
+
+void Menu::letGo() {
+    select(nullptr);
+    isTracking_ = false;
 }
 
 void Menu::select(MenuItem* item) {

@@ -54,8 +54,12 @@ class Menu : public Layer {
 public:
     Menu();
 
+protected:
+    void onExit() final { letGo(); }
+
 private:
     MenuItem* itemAt(const Touch& touch) const;
+    void letGo();
     void select(MenuItem* item);
 
     Weak<MenuItem> selected_;

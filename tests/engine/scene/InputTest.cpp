@@ -64,6 +64,56 @@ TEST_F(Touches, AChangeOfSceneCancelsThemAndLetsNoMoreThrough) {
     EXPECT_THAT(log, ElementsAre("old cancelled", "new"));
 }
 
+TEST_F(Touches, ThoseBelowHearNoMoreOnceAHandlerHasAskedForAnotherScene) {
+    const auto leave = [](const Touch&) {
+        director().replaceScene(make<Scene>());
+        return false;
+    };
+    const std::pair<TouchHandlers, std::vector<std::string>> cases[] = {
+        {{.began = leave}, {}},
+        {{.moved = leave}, {"began", "cancelled"}},
+        {{.ended = leave}, {"began", "moved", "cancelled"}},
+    };
+    for (const auto& [above, heardBelow] : cases) {
+        scene().listen(above);
+        scene().listen({.began = [began = logs("began")](const Touch&) { return began(), true; },
+                        .moved = logs("moved"),
+                        .ended = logs("ended"),
+                        .cancelled = logs("cancelled")});
+        for (const auto phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}) engine.touch(phase, 0, {});
+        frames(1);
+        EXPECT_EQ(takeLog(), heardBelow);
+    }
+}
+
+TEST_F(Touches, ARemovedNodeOutlivesTheTouchButHearsNoMoreOfIt) {
+    const Weak<Node> node = scene().addChild(make<Node>());
+    listenOn(node, "removed");
+    scene().addChild(make<Node>())->listen({.ended = [&](const Touch&) {
+        node->removeFromParent();
+        log.emplace_back(node ? "alive" : "dead");
+    }});
+    tap({1, 1});
+    EXPECT_THAT(log, ElementsAre("alive"));
+    EXPECT_FALSE(node);
+}
+
+TEST_F(Touches, AWidgetOrMenuThatLeftTheStageUnderAFingerWorksWhenItIsBack) {
+    const Ref<Button> button = make<Button>("");
+    inCorner(button.get())->onTap(logs("button"));
+    const Ref<Menu> menu = make<Menu>();
+    inCorner(menu->addChild(make<MenuItem>("", "", logs("item"))));
+    for (const Ref<Node>& node : {Ref<Node>(button), Ref<Node>(menu)}) {
+        scene().addChild(node);
+        engine.touch(TouchPhase::Began, 1, {50, 50});
+        node->removeFromParent();
+        engine.touch(TouchPhase::Ended, 1, {50, 50});
+        scene().addChild(node);
+        tap({50, 50});
+    }
+    EXPECT_THAT(log, ElementsAre("button", "item"));
+}
+
 TEST_F(Touches, TheHandIsTheFingersThatNobodySwallowed) {
     inCorner(scene().addChild(make<Button>("")));
     scene().listenToHand({.moved = [this](std::span<const Touch> hand) {
