@@ -18,10 +18,8 @@ Action moveTo(float seconds, Vec2 position);
 Action moveBy(float seconds, Vec2 offset);
 Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 Action jumpTo(float seconds, Vec2 position, float height, int jumps);
-Action jumpBy(float seconds, Vec2 offset, float height, int jumps);
 
-/// Turns the shorter way round; a half turn keeps the sense that its numbers give it. Degrees run clockwise.
-Action rotateTo(float seconds, float degrees);
+/// Degrees run clockwise.
 Action rotateBy(float seconds, float degrees);
 
 Action scaleTo(float seconds, float scale);

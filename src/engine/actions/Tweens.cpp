@@ -85,17 +85,6 @@ auto displacement(Node& node, OffsetAt offsetAt) {
     };
 }
 
-auto hops(Node& node, Vec2 offset, float height, int jumps) {
-    return displacement(node, [=](float t) {
-        const float phase = std::fmod(t * static_cast<float>(jumps), 1.0f);
-        return offset * t + Vec2(0, height * 4 * phase * (1 - phase));
-    });
-}
-
-auto turn(Node& node, float degrees) {
-    return [&node, degrees, from = node.rotation()](float t) { node.setRotation(from + degrees * t); };
-}
-
 auto growth(Node& node, Vec2 to) {
     return [&node, to, from = node.scale()](float t) {
         const Vec2 scale = mix(from, to, t);
@@ -128,23 +117,18 @@ Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
 }
 
 Action jumpTo(float seconds, Vec2 position, float height, int jumps) {
-    return tween(seconds, [=](Node& node) { return hops(node, position - node.position(), height, jumps); });
-}
-
-Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
-    return tween(seconds, [=](Node& node) { return hops(node, offset, height, jumps); });
-}
-
-Action rotateTo(float seconds, float degrees) {
-    return tween(seconds, [degrees](Node& node) {
-        float way = std::fmod(degrees - node.rotation(), 360.0f);
-        if (std::abs(way) > 180) way -= std::copysign(360.0f, way);
-        return turn(node, way);
+    return tween(seconds, [=](Node& node) {
+        return displacement(node, [=, offset = position - node.position()](float t) {
+            const float phase = std::fmod(t * static_cast<float>(jumps), 1.0f);
+            return offset * t + Vec2(0, height * 4 * phase * (1 - phase));
+        });
     });
 }
 
 Action rotateBy(float seconds, float degrees) {
-    return tween(seconds, [degrees](Node& node) { return turn(node, degrees); });
+    return tween(seconds, [degrees](Node& node) {
+        return [&node, degrees, from = node.rotation()](float t) { node.setRotation(from + degrees * t); };
+    });
 }
 
 Action scaleTo(float seconds, float scale) {

@@ -15,8 +15,6 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
-    int referenceCount() const { return references_; }
-
 private:
     template <class>
     friend class Ref;

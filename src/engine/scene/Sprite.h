@@ -21,7 +21,6 @@ public:
 
     bool isFlippedX() const { return isFlippedX_; }
     void setFlippedX(bool flipped) { isFlippedX_ = flipped; }
-    bool isFlippedY() const { return isFlippedY_; }
     void setFlippedY(bool flipped) { isFlippedY_ = flipped; }
 
 protected:

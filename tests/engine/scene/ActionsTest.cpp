@@ -88,7 +88,7 @@ TEST_F(Actions, AChainOfMovesKeepsItsSpeedAtAnyFrameRate) {
 TEST_F(Actions, PoseTheirNode) {
     ProgressBar* bar = scene().addChild(make<ProgressBar>());
     bar->setRotation(90);
-    bar->run(spawn(moveBy(1, {10, 0}), jumpBy(1, {0, 10}, 20, 1), rotateTo(1, -90), scaleTo(1, 3, -1), fadeOut(1),
+    bar->run(spawn(moveBy(1, {10, 0}), jumpTo(1, {0, 10}, 20, 1), rotateBy(1, -180), scaleTo(1, 3, -1), fadeOut(1),
                    progressTo(1, 100), blink(1, 3)));
     bar->run(moveBy(0.5f, {100, 0}));
     frames(30);
@@ -101,10 +101,9 @@ TEST_F(Actions, PoseTheirNode) {
     EXPECT_THAT(bar->position(), IsAt(110, 10));
     EXPECT_TRUE(bar->isVisible());
 
-    bar->run(spawn(bezierTo(1, {110, 90}, {10, 90}, {10, 10}), rotateTo(1, 170)));
+    bar->run(bezierTo(1, {110, 90}, {10, 90}, {10, 10}));
     frames(30);
     EXPECT_THAT(bar->position(), IsAt(60, 70));
-    EXPECT_NEAR(bar->rotation(), -140, 0.01);
 }
 
 TEST_F(Actions, RepeatsCountExactlyAndNeverHang) {
