@@ -34,7 +34,13 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "There is no sudo here: install them with apt-get as root, and try again." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
