@@ -10,8 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLastLevel = 12;
-
 JavaText str2jstring(std::string text) {
     return {std::move(text), "GB2312"};
 }
@@ -55,7 +53,7 @@ void MyAndrAds::traceUUID() {
 }
 
 void MyAndrAds::tracePassAct(int level) {
-    if (level >= 0 && level <= kLastLevel) send("tracePassAct" + std::to_string(level));
+    send("tracePassAct" + std::to_string(level));
 }
 
 void MyAndrAds::send(std::string event) {

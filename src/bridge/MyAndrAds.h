@@ -35,7 +35,7 @@ public:
     static void traceUseSkillA() { send(__func__); }
     static void traceUseSkillB() { send(__func__); }
 
-    /// A won level. Nothing is sent for a number outside 0 to 12.
+    /// A won level.
     static void tracePassAct(int level);
     static void tracePassAct0() { tracePassAct(0); }
     static void tracePassAct1() { tracePassAct(1); }

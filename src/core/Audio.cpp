@@ -15,6 +15,9 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view kMusicSwitch = "bgMusic";
+constexpr std::string_view kEffectsSwitch = "bgMusicFx";
+
 // clang-format off
 constexpr std::string_view kPreloadedMusic[] = {
     "sound/welcomeBgm.mp3", "sound/battle01Bgm.mp3", "sound/worldMapBgm.mp3", "sound/storyBgm.mp3",
@@ -83,11 +86,19 @@ Audio* Audio::getInstance() {
 }
 
 bool Audio::isAfxEnable() {
-    return store().getInt("bgMusicFx", 1) == 1;
+    return store().getInt(kEffectsSwitch, 1) == 1;
 }
 
 bool Audio::isBgmEnable() {
-    return store().getInt("bgMusic", 1) == 1;
+    return store().getInt(kMusicSwitch, 1) == 1;
+}
+
+void Audio::setAfxEnable(bool isOn) {
+    store().setInt(kEffectsSwitch, isOn ? 1 : 0);
+}
+
+void Audio::setBgmEnable(bool isOn) {
+    store().setInt(kMusicSwitch, isOn ? 1 : 0);
 }
 
 void Audio::preload() {

@@ -11,6 +11,9 @@ public:
 
     static bool isAfxEnable();
     static bool isBgmEnable();
+    /// Each only stores its switch: what is playing plays on.
+    static void setAfxEnable(bool isOn);
+    static void setBgmEnable(bool isOn);
     /// Whatever the switches say.
     static void preload();
 

@@ -28,7 +28,7 @@ TEST_F(Bridge, OutgoingCallsKeepTheirSideEffectsWhenJavaLacksTheMethod) {
     ads.followOrAddGroup(true);
     ads.openDownloadLink(2);
     FirebaseDataTrace::traceUseItemC();
-    for (const int level : {-1, 12, 13}) FirebaseDataTrace::tracePassAct(level);
+    FirebaseDataTrace::tracePassAct12();
 
     EXPECT_THAT(java.calls,
                 ElementsAre("xxxxA2(3)", "xxxxA1(0)", "shareGame(0,3)", "shareGame(1,2)", "followOrAddGroup(1)",

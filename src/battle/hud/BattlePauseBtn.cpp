@@ -8,7 +8,6 @@
 #include "core/FrameRate.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/SimpleAudio.h"
-#include "engine/io/Store.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
 #include "menus/TranEnvFx.h"
@@ -25,7 +24,7 @@ constexpr float kDoorDuration = 3;
 enum Switch : int { kMusic = 1, kEffects, kFullFrameRate, kLanguage };
 
 void setMusic(bool isOn) {
-    store().setInt("bgMusic", isOn ? 1 : 0);
+    Audio::setBgmEnable(isOn);
     if (isOn) {
         simpleAudio().resumeMusic();
         Audio::playBgmByName("battleBgm");
@@ -35,7 +34,7 @@ void setMusic(bool isOn) {
 }
 
 void setEffects(bool isOn) {
-    store().setInt("bgMusicFx", isOn ? 1 : 0);
+    Audio::setAfxEnable(isOn);
     isOn ? simpleAudio().resumeEffects() : simpleAudio().pauseEffects();
 }
 
