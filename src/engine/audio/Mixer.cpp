@@ -1,11 +1,13 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 void Mixer::step(float seconds) {
     device_.step(seconds);
+    startedThisFrame_.clear();
     for (int channel = 0; channel < std::ssize(voices_); ++channel) {
         if (voices_[channel].state == VoiceState::Playing && !device_.isBusy(channel)) voices_[channel] = {};
     }
@@ -15,7 +17,13 @@ VoiceId Mixer::play(std::string_view file, float volume) {
     // Effects that were paused when a screen was left may never be resumed, and must not use up the voices for good.
     auto channel = firstChannel(VoiceState::Gone);
     if (!channel) channel = firstChannel(VoiceState::Paused);
-    if (!channel || !device_.start(*channel, file, volume)) return kNoVoice;
+    if (!channel) return kNoVoice;
+
+    // Copies that start together add up to one sound many times as loud, so each gets half the volume of the last.
+    const std::size_t name = std::hash<std::string_view>()(file);
+    const auto copies = static_cast<int>(std::ranges::count(startedThisFrame_, name));
+    if (!device_.start(*channel, file, std::ldexp(volume, -copies))) return kNoVoice;
+    startedThisFrame_.push_back(name);
     voices_[*channel] = {++lastId_, VoiceState::Playing};
     return lastId_;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -45,6 +46,7 @@ private:
 
     AudioDevice& device_;
     std::array<Voice, AudioDevice::kEffectChannels> voices_{};  // by channel
+    std::vector<std::size_t> startedThisFrame_;                 // hashes of the files' names
     VoiceId lastId_ = kNoVoice;
     float effectsVolume_ = 1;
 };
