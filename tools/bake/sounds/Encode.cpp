@@ -16,6 +16,30 @@ void appendLittleEndian(std::string& bytes, long value, int width) {
     for (int i = 0; i < width; ++i) bytes += static_cast<char>(value >> (8 * i));
 }
 
+unsigned checksumOf(std::string_view bytes) {
+    unsigned sum = 0;
+    for (const unsigned char byte : bytes) {
+        sum ^= byte;
+        for (int bit = 0; bit < 8; ++bit) sum = (sum >> 1) ^ (sum & 1 ? 0xA001 : 0);
+    }
+    return sum;
+}
+
+void putBigEndian(std::string& bytes, std::size_t place, unsigned value, int width) {
+    for (int i = 0; i < width; ++i) bytes.at(place + i) = static_cast<char>(value >> (8 * (width - 1 - i)));
+}
+
+/// The encoder's tag holds the samples to skip at the start and at the end, in twelve bits each, and a checksum.
+void skipMoreAtBothEnds(std::string& mp3, unsigned frames) {
+    const std::size_t tag = mp3.find("LAME");
+    const std::size_t skipsAt = tag + 21;
+    const std::size_t checksumAt = tag + 34;
+    unsigned skips = 0;
+    for (const unsigned char byte : mp3.substr(skipsAt, 3)) skips = skips << 8 | byte;
+    putBigEndian(mp3, skipsAt, skips + (frames << 12) + frames, 3);
+    putBigEndian(mp3, checksumAt, checksumOf(mp3.substr(0, checksumAt)), 2);
+}
+
 using Encoder = std::unique_ptr<lame_global_flags, decltype(&lame_close)>;
 
 }  // namespace
@@ -63,6 +87,17 @@ std::string encodeMp3(const Signal& signal) {
     lame_get_lametag_frame(lame.get(), out, room);
     bytes.resize(body + end);
     return bytes;
+}
+
+std::string encodeMp3Loop(const Signal& loop) {
+    constexpr std::size_t kOverlap = 1152;  // one frame of the format
+    if (loop.size() < kOverlap) throw std::runtime_error("the loop is too short");
+    Signal overlapped(loop.end() - kOverlap, loop.end());
+    overlapped.insert(overlapped.end(), loop.begin(), loop.end());
+    overlapped.insert(overlapped.end(), loop.begin(), loop.begin() + kOverlap);
+    std::string mp3 = encodeMp3(overlapped);
+    skipMoreAtBothEnds(mp3, kOverlap);
+    return mp3;
 }
 
 }  // namespace bake

@@ -12,4 +12,8 @@ std::string encodeWav(const Signal& signal);
 /// as many samples as went in.
 std::string encodeMp3(const Signal& signal);
 
+/// An encoder that finds silence beyond the two ends blurs them, and the loop would tick where they meet. So it is
+/// shown a little of what really comes before and after, and decoders are told to skip that too.
+std::string encodeMp3Loop(const Signal& loop);
+
 }  // namespace bake

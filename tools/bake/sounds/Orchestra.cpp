@@ -1,5 +1,6 @@
 #include "bake/sounds/Orchestra.h"
 
+#include <map>
 #include <mutex>
 
 #include <fluidsynth.h>
@@ -83,9 +84,11 @@ Signal Orchestra::play(Instrument instrument, const std::vector<Note>& notes, do
         signal.resize(frame);
         fluid_synth_write_float(synth.get(), static_cast<int>(frame - done), &signal[done], 0, 2, &signal[done], 1, 2);
     };
+    std::map<int, int> notesByKey;  // a note that is let go must not take a later one on the same key with it
     for (const Event& event : performance(notes, secondsPerStep, Dice(instrument.program))) {
         renderUntil(event.frame);
-        fluid_synth_noteon(synth.get(), kChannel, event.key, event.velocity);
+        const int held = notesByKey[event.key] += event.velocity > 0 ? 1 : -1;
+        if (event.velocity > 0 || held == 0) fluid_synth_noteon(synth.get(), kChannel, event.key, event.velocity);
     }
     renderUntil(signal.size() + framesIn(kRingingSeconds));
     fluid_synth_all_sounds_off(synth.get(), kChannel);

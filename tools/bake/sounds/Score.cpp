@@ -14,7 +14,7 @@ struct Role {
     double loudness;
 };
 
-constexpr Role kRoles[] = {{"music", -25}, {"faint", -28}, {"soft", -24}, {"effect", -20}, {"loud", -17}};
+constexpr Role kRoles[] = {{"music", -24}, {"faint", -28}, {"soft", -24}, {"effect", -20}, {"loud", -17}};
 
 struct WaveName {
     std::string_view name;
@@ -116,6 +116,8 @@ public:
     void read(const std::string& keyword, Words& words) {
         if (keyword == "tempo") {
             score.tempo = toNumber(words.rest(), 1.0);
+        } else if (keyword == "within") {
+            score.longestSeconds = toNumber(words.rest(), 0.01);
         } else if (keyword == "bar") {
             bar = toNumber(words.rest(), 1.0);
         } else if (keyword == "hall") {

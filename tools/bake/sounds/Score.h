@@ -37,7 +37,8 @@ struct Score {
     double tempo = 600;  ///< steps in a minute
     double hallSeconds = 0.7;
     double hallLevel = -16;
-    double loopSteps = 0;  ///< none for an effect
+    double longestSeconds = 2;  ///< of an effect, which holds one of the few voices for as long as it rings
+    double loopSteps = 0;       ///< none for an effect
     std::vector<Part> parts;
     std::vector<Layer> layers;
 };

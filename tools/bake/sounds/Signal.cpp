@@ -91,9 +91,27 @@ float peakOf(std::span<const Frame> signal) {
     return peak;
 }
 
+void removeOffset(Signal& signal) {
+    Crossover left(20);
+    Crossover right(20);
+    for (Frame& frame : signal) {
+        frame = {static_cast<float>(left.above(frame.left)), static_cast<float>(right.above(frame.right))};
+    }
+}
+
 void amplify(Signal& signal, double gain) {
     const auto factor = static_cast<float>(gain);
     for (Frame& frame : signal) frame = {frame.left * factor, frame.right * factor};
+}
+
+void roundOffPeaks(Signal& signal) {
+    const auto rounded = [](float sample) {
+        constexpr float kKnee = 0.5f;
+        constexpr float kRoom = 0.3f;
+        const float excess = std::abs(sample) - kKnee;
+        return excess > 0 ? std::copysign(kKnee + kRoom * std::tanh(excess / kRoom), sample) : sample;
+    };
+    for (Frame& frame : signal) frame = {rounded(frame.left), rounded(frame.right)};
 }
 
 void mixInto(Signal& mix, const Signal& signal, double gain, double pan) {
@@ -141,14 +159,15 @@ void foldIntoLoop(Signal& signal, std::size_t length) {
     signal.resize(length);
 }
 
-void trim(Signal& signal) {
+void trim(Signal& signal, std::size_t longest) {
     const auto isAbove = [peak = peakOf(signal)](double decibels) {
         return [floor = peak * gainOf(decibels)](const Frame& frame) { return magnitude(frame) >= floor; };
     };
     signal.erase(std::find_if(signal.rbegin(), signal.rend(), isAbove(-46)).base(), signal.end());
     signal.erase(signal.begin(), std::ranges::find_if(signal, isAbove(-40)));
 
-    const std::size_t fade = signal.size() / 5;
+    const std::size_t fade = signal.size() > longest ? longest / 2 : signal.size() / 5;
+    signal.resize(std::min(signal.size(), longest));
     for (std::size_t i = 0; i < fade; ++i) {
         Frame& frame = signal[signal.size() - 1 - i];
         const float gain = static_cast<float>(i) / static_cast<float>(fade);

@@ -29,7 +29,11 @@ inline double gainOf(double decibels) {
 double loudnessOf(std::span<const Frame> signal);
 float peakOf(std::span<const Frame> signal);
 
+/// Some samples do not swing evenly about zero, and would click when they are paused.
+void removeOffset(Signal& signal);
 void amplify(Signal& signal, double gain);
+/// Bends the few tallest samples down, well short of full scale: an mp3 comes back a little taller than it went in.
+void roundOffPeaks(Signal& signal);
 /// Lengthens `mix` as needed. `pan` runs from -1, the left, to 1.
 void mixInto(Signal& mix, const Signal& signal, double gain, double pan = 0);
 
@@ -38,7 +42,7 @@ Signal reverberation(const Signal& signal, double seconds);
 
 /// Lays whatever rings on past `length` over the start, where it belongs when the signal repeats.
 void foldIntoLoop(Signal& signal, std::size_t length);
-/// Cuts off the silence before a sound, and fades it out where it has become too faint to hear.
-void trim(Signal& signal);
+/// Cuts off the silence before a sound, and fades it out where it has become too faint to hear or has run too long.
+void trim(Signal& signal, std::size_t longest);
 
 }  // namespace bake

@@ -6,8 +6,6 @@
 namespace bake {
 namespace {
 
-constexpr double kHighestPeak = 0.7;  // an mp3 comes back a little taller than it went in
-
 void place(Signal& mix, const Signal& signal, Placing placing, std::string_view name) {
     const double loudness = loudnessOf(signal);
     if (loudness < -100) throw std::runtime_error(fmt::format("{} makes no sound", name));
@@ -27,16 +25,22 @@ Signal render(const Score& score) {
     for (const Layer& layer : score.layers) place(mix, synthesize(layer.sound, seed++), layer, "a layer");
     place(mix, reverberation(mix, score.hallSeconds), {.level = loudnessOf(mix) + score.hallLevel}, "the score");
 
-    score.loopSteps > 0 ? foldIntoLoop(mix, framesIn(score.loopSteps * secondsPerStep)) : trim(mix);
-    amplify(mix, std::min(gainOf(score.loudness - loudnessOf(mix)), kHighestPeak / peakOf(mix)));
+    removeOffset(mix);
+    if (score.loopSteps > 0) {
+        foldIntoLoop(mix, framesIn(score.loopSteps * secondsPerStep));
+    } else {
+        trim(mix, framesIn(score.longestSeconds));
+    }
+    amplify(mix, gainOf(score.loudness - loudnessOf(mix)));
+    roundOffPeaks(mix);
     return mix;
 }
 
 Job jobFor(const Score& score) {
     const bool isWav = score.output.ends_with(".wav");
     if (!isWav && !score.output.ends_with(".mp3")) throw std::runtime_error(score.output + " is neither wav nor mp3");
-    return {score.output, digestOf({BAKE_RECIPE, score.text}),
-            [score, isWav] { return isWav ? encodeWav(render(score)) : encodeMp3(render(score)); }};
+    const auto encode = isWav ? encodeWav : score.loopSteps > 0 ? encodeMp3Loop : encodeMp3;
+    return {score.output, digestOf({BAKE_RECIPE, score.text}), [score, encode] { return encode(render(score)); }};
 }
 
 }  // namespace
