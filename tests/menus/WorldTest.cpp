@@ -1,5 +1,4 @@
 #include <climits>
-#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -171,11 +170,11 @@ TEST(LevelEntry, ShowsItsOwnDescriptionAndNoneFromAMalformedFile) {
     const std::string zero = "<key>id</key><integer>0</integer>";
     const std::string good = "<plist><array>" + entry(zero, "Old") + entry(zero, "Meadow") +
                              entry("<key>id</key><integer>1</integer>", "Farms") + "</array></plist>";
-    const support::ScratchFolder folder;
-    Visitor game({.overrides = folder.path});
+    const TempFolder folder;
+    Visitor game({.overrides = folder.path()});
     game.openWorldMap({{"Card1_SceneId_0_Blink", 3}});
 
-    std::ofstream(folder.path / "scene0_detail.xml") << good;
+    folder.write("scene0_detail.xml", good);
     enter(game, SelectDifficult::scene(0));
     EXPECT_TRUE(findText("Meadow"));
     game.tap(game.text("Hard"));
@@ -184,7 +183,7 @@ TEST(LevelEntry, ShowsItsOwnDescriptionAndNoneFromAMalformedFile) {
     for (const std::string& bad :
          {good.substr(0, good.size() / 2), std::string("\xff\xfe"), "<plist>" + entry(zero, "Meadow") + "</plist>",
           "<plist><array><string>0</string>" + entry("", "Meadow") + "</array></plist>"}) {
-        std::ofstream(folder.path / "scene0_detail.xml") << bad;
+        folder.write("scene0_detail.xml", bad);
         enter(game, SelectDifficult::scene(0));
         for (const Label* label : findAll<Label>()) {
             EXPECT_THAT(label->text(), testing::AnyOf("", "Normal", "Hard", "Crazy")) << bad;

@@ -1,5 +1,4 @@
 // A new player's first evening with the game, by taps alone, on each shape of screen.
-#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -18,14 +17,14 @@ protected:
         // One goblin, who paces up and down, and costs the third star if he lives to the end of it.
         const support::TestLevel level{
             .gold = 100, .life = 5, .lane = {{1000, 560}, {650, 560}, {1000, 560}, {650, 560}}};
-        std::ofstream(levels.path / roadsFileName(0)) << level.roadsFile();
-        std::ofstream(levels.path / monstersFileName(0, 0)) << level.monstersFile();
+        levels.write(roadsFileName(0), level.roadsFile());
+        levels.write(monstersFileName(0, 0), level.monstersFile());
     }
 
-    Options device() const { return {.screen = GetParam(), .data = saves.path, .overrides = levels.path}; }
+    Options device() const { return {.screen = GetParam(), .data = saves.path(), .overrides = levels.path()}; }
 
-    support::ScratchFolder levels;
-    support::ScratchFolder saves;
+    TempFolder levels;
+    TempFolder saves;
 };
 
 void walkIntoThePrologue(Visitor& game) {

@@ -1,7 +1,5 @@
 #include "support/Battle.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/scene/Director.h"
@@ -23,23 +21,12 @@ void require(bool holds, std::string_view what) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "emberwatch-XXXXXX";
-    require(mkdtemp(name.data()) != nullptr, "a temporary folder");
-    path = name;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
-Battle::Battle(drive::Options options) : Driver(withOverrides(std::move(options), path)) {
+Battle::Battle(drive::Options options) : Driver(withOverrides(std::move(options), path())) {
     finishLoading();
 }
 
 void Battle::writeFile(const std::string& name, const std::string& content) {
-    std::ofstream(path / name) << content;
+    write(name, content);
 }
 
 void Battle::enter(const TestLevel& level, int number, int difficulty) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "battle/hud/BattleMainBtns.h"
@@ -9,26 +8,18 @@
 #include "core/GameData.h"
 #include "drive/Driver.h"
 #include "drive/Look.h"
+#include "support/TempFolder.h"
 #include "support/TestLevel.h"
 #include "towers/OriTower.h"
 
 namespace support {
-
-/// A new folder that goes, with all in it, when this does.
-struct ScratchFolder {
-    ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder();
-
-    std::filesystem::path path;
-};
 
 /// The icons of the build menu.
 enum class Build { Archer = 1, Barracks, Mage, Gun };
 
 /// The game, loaded and ready to enter battles on a test's own levels in save slot 1. A helper whose tap does not have
 /// its effect throws.
-class Battle : private ScratchFolder, public drive::Driver {
+class Battle : private TempFolder, public drive::Driver {
 public:
     explicit Battle(drive::Options options = {});
 
