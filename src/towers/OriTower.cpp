@@ -1,12 +1,12 @@
 #include "towers/OriTower.h"
 
+#include "battle/Flourishes.h"
 #include "battle/hud/BattleMainBtns.h"
 #include "battle/map/BaseMap.h"
 #include "battle/map/BattleMapTouch.h"
 #include "battle/map/BuildPnt.h"
 #include "core/GameData.h"
 #include "core/Globals.h"
-#include "core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "towers/TowerLevels.h"
 #include "towers/UnitLook.h"
@@ -72,12 +72,7 @@ void OriTower::playBuildAni(float barSeconds, float readySeconds) {
 
 void OriTower::setFlash() {
     Sprite* body = figure();
-    flashSprite = body ? playEffect(*body, "flash", 0.085f) : nullptr;
-    if (!flashSprite) return;
-    flashSprite->setScale(5);
-    flashSprite->setPosition(body->size().centre());
-    flashSprite->setColor(kRed);
-    flashSprite->setRotation(randNum(2) == 0 ? -45 : 45);
+    flashSprite = body ? strikeWithLightning(*body, 5) : nullptr;
 }
 
 bool OriTower::canTarget(const OriMonster& monster) const {

@@ -39,15 +39,6 @@ void primeUnit(Sprite& body, const std::string& unit) {
     if (idle && !idle->frames.empty()) body.setTexture(idle->frames.front());
 }
 
-Sprite* playEffect(Node& parent, std::string_view animation, float frameDelay) {
-    Animation* frames = animations().find(animation);
-    if (!frames) return nullptr;
-    frames->frameDelay = frameDelay;
-    auto* effect = parent.addChild(make<Sprite>());
-    effect->run(sequence(animate(*frames), removeSelf()));
-    return effect;
-}
-
 Color levelTint(int level) {
     if (level == 2) return global_heroLv2Color;
     return level == 3 ? global_heroLv3Color : kWhite;

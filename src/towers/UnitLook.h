@@ -21,8 +21,6 @@ struct AttackLook {
 bool playUnitAni(engine::Sprite& body, const std::string& unit, int code, AttackLook attack);
 /// Gives the body a frame, and so the size that places are measured by, but keeps it unseen until its first animation.
 void primeUnit(engine::Sprite& body, const std::string& unit);
-/// An empty sprite that plays a named effect once and then goes; null if there is no such animation.
-engine::Sprite* playEffect(engine::Node& parent, std::string_view animation, float frameDelay);
 
 /// The tint that tells levels 2 and 3 from level 1, with which they share their pictures.
 engine::Color levelTint(int level);

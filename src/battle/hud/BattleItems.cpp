@@ -1,6 +1,7 @@
 // The HUD's item bar, and what each item does.
 #include <algorithm>
 
+#include "battle/Flourishes.h"
 #include "battle/hud/BattleMainBtns.h"
 #include "battle/hud/Placing.h"
 #include "battle/monsters/OriMonster.h"
@@ -12,7 +13,6 @@
 #include "core/Text.h"
 #include "core/Utils.h"
 #include "engine/actions/Actions.h"
-#include "engine/graphics/Animation.h"
 
 using namespace engine;
 
@@ -143,11 +143,11 @@ void BattleMainBtns::shopSkill(int item) {
 }
 
 void BattleMainBtns::startClearAll() {
-    Animation* flash = animations().find("flash");
+    Sprite* flash = playEffect(*this, "flash", 0.07f);
     if (!flash) return;
-    flash->frameDelay = 0.07f;
-    flash->restoresPicture = true;
-    addPicture(this, "", {.at = size().centre(), .scale = 3, .z = 2})->run(sequence(animate(*flash), removeSelf()));
+    flash->setPosition(size().centre());
+    flash->setScale(3);
+    flash->setZOrder(2);
     dimLayer->run(sequence(show(), delay(0.38f), call([this] { clearMonsters(); }), hide()));
 }
 

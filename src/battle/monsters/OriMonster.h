@@ -246,7 +246,7 @@ private:
     bool bePplAttacked = false;
 
     engine::Sprite* bloodSprite = nullptr;
-    engine::Sprite* flashSprite = nullptr;
+    engine::Weak<engine::Sprite> flashSprite;
     engine::Label* stateLabel = nullptr;
     engine::Label* zOrderLabel = nullptr;
 };

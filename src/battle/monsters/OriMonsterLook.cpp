@@ -3,12 +3,12 @@
 
 #include <fmt/format.h>
 
+#include "battle/Flourishes.h"
 #include "battle/hud/BattleMainBtns.h"
 #include "battle/map/BaseMap.h"
 #include "battle/monsters/OriMonster.h"
 #include "core/Globals.h"
 #include "core/Text.h"
-#include "core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/Animation.h"
 
@@ -209,15 +209,7 @@ void OriMonster::setHurtedFx() {
 }
 
 void OriMonster::setFlash() {
-    flashSprite = addAtCentre(body, "");
-    flashSprite->setScale(2);
-    flashSprite->setColor(kRed);
-    flashSprite->setRotation(randNum(2) == 0 ? -45 : 45);
-    if (Animation* flash = animations().find("flash")) {
-        flash->frameDelay = 0.085f;
-        flash->restoresPicture = true;
-        flashSprite->run(animate(*flash));
-    }
+    flashSprite = strikeWithLightning(*body, 2);
 }
 
 void OriMonster::addIce() {

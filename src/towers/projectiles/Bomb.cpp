@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "battle/Flourishes.h"
 #include "core/Skills.h"
 #include "engine/actions/Actions.h"
-#include "towers/UnitLook.h"
 #include "towers/projectiles/Reach.h"
 
 using namespace engine;
