@@ -31,7 +31,7 @@ void resumeInSilence() {
 }  // namespace
 
 bool Lose::init() {
-    addChild(createTouchBlocker(185));
+    addChild(createShade(185))->listen({.swallows = true, .began = CallBack_maskTouchBegan});
     initSettins();
     initMap();
     panel->run(sequence(moveBy(0.2f, {0, -kDropHeight}), call([this] { pause(); })));

@@ -23,6 +23,8 @@ public:
 private:
     void initSettins();
     void initMap();
+    /// The shade takes every touch, so that none reaches the battle.
+    static bool CallBack_maskTouchBegan(const engine::Touch& /*touch*/) { return true; }
 
     engine::Sprite* panel = nullptr;
 };

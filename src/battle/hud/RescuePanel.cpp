@@ -36,6 +36,13 @@ void CallBack_sosPanelTouchEnded(Node& part, const Touch& touch) {
     Audio::clickAfx();
 }
 
+// The rest of the panel only keeps touches from the map below it.
+bool CallBack_sosBgTouchBegan(const Node& panel, const Touch& touch) {
+    return panel.contains(touch);
+}
+
+void CallBack_sosBgTouchEnded(const Touch& /*touch*/) {}
+
 void makeTouchable(Node* part, const char* name) {
     part->setName(name);
     part->listen({.swallows = true,
@@ -62,7 +69,9 @@ void Lose::setSosRewardBtn(Label* lifeLabel) {
     Sprite* panel = addPicture(lifeLabel, "sosBg.png", {.at = {350, -114}, .scale = 2});
     panel->setName(kPanelName);
     panel->setOpacity(180);
-    panel->listen({.swallows = true, .began = [panel](const Touch& touch) { return panel->contains(touch); }});
+    panel->listen({.swallows = true,
+                   .began = [panel](const Touch& touch) { return CallBack_sosBgTouchBegan(*panel, touch); },
+                   .ended = CallBack_sosBgTouchEnded});
 
     Sprite* video = addPicture(panel, "sos.png", {.at = {52, 125}, .scale = 0.7f});
     makeTouchable(video, kVideoName);

@@ -22,6 +22,8 @@ Ref<EmyBirthPnt> EmyBirthPnt::createBatch() {
 bool EmyBirthPnt::BatchPntInit() {
     readyBar = addChild(make<ProgressBar>("monHpBarBg.png"));
     readyBar->setVisible(false);
+    readyBarFill = readyBar->addChild(make<Sprite>("monHpBar.png"));
+    readyBarFill->setPosition(readyBar->size().centre());
     setScale(0.8f);
     putAway();
     return true;

@@ -30,6 +30,7 @@ private:
     void readyBirthAni();
 
     engine::ProgressBar* readyBar = nullptr;  // never shown: it keeps the count and gives the size of the touch area
+    engine::Sprite* readyBarFill = nullptr;
     float readyCounter = 0;
     bool isActive = false;
 };
