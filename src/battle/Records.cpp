@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/Difficulty.h"
 #include "battle/map/LevelTable.h"
 #include "core/GameData.h"
 #include "core/Stored.h"
@@ -14,9 +15,9 @@ constexpr int kCrystalsPerStar = 5;
 
 int starsFor(int difficulty, int lives) {
     switch (difficulty) {
-        case 0: return lives >= 5 ? 3 : lives >= 3 ? 2 : 1;
-        case 1: return 4;
-        case 2: return 5;
+        case DIFFICULTY_NORMAL: return lives >= 5 ? kMostStarsOnNormal : lives >= 3 ? 2 : 1;
+        case DIFFICULTY_HARD: return kStarsOnHard;
+        case DIFFICULTY_CRAZY: return kStarsOnCrazy;
         default: return 0;
     }
 }

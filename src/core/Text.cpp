@@ -16,13 +16,18 @@ Ref<Label> createMyFont(std::string_view text, std::string_view font, float size
     return label;
 }
 
+Ref<Label> plainLabel(std::string_view text, float size, Color color) {
+    auto label = createMyFont(text, global_gameFont, size);
+    label->setColor(color);
+    return label;
+}
+
 void addTextShadow(Label* label) {
     label->setShadow(kBlack, {2, -2});
 }
 
 Ref<Label> shadowedLabel(std::string_view text, float size, Color color) {
-    auto label = createMyFont(text, global_gameFont, size);
+    auto label = plainLabel(text, size, color);
     addTextShadow(label);
-    label->setColor(color);
     return label;
 }

@@ -16,6 +16,8 @@ engine::Ref<engine::Label> createMyFont(std::string_view text, std::string_view 
 engine::Ref<engine::Label> createMyFont(std::string_view text, std::string_view font, float size, engine::Size box,
                                         engine::HAlign horizontal, engine::VAlign vertical);
 
+engine::Ref<engine::Label> plainLabel(std::string_view text, float size, engine::Color color);
+
 /// The shadow that nearly every label has: black, two points right and two down.
 void addTextShadow(engine::Label* label);
 engine::Ref<engine::Label> shadowedLabel(std::string_view text, float size, engine::Color color = engine::kWhite);

@@ -1,17 +1,9 @@
 #include "menus/Page.h"
 
-#include "core/Globals.h"
-#include "core/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
 
 using namespace engine;
-
-Ref<Label> plainLabel(std::string_view text, float size, Color color) {
-    Ref<Label> label = createMyFont(text, global_gameFont, size);
-    label->setColor(color);
-    return label;
-}
 
 Sprite* addBackdrop(Node* page, std::string_view picture, int z) {
     return put(page, make<Sprite>(picture), director().visibleSize().centre(), 0.5f, z);

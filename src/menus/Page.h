@@ -10,8 +10,6 @@
 
 inline constexpr engine::Color kPlateText{225, 215, 195};  ///< on the world map's plates and panels
 
-engine::Ref<engine::Label> plainLabel(std::string_view text, float size, engine::Color color);
-
 /// A picture drawn at twice the design resolution, in the middle of the page.
 engine::Sprite* addBackdrop(engine::Node* page, std::string_view picture, int z = 0);
 /// Darkens the edges of the page.

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/Difficulty.h"
 #include "battle/hud/BattlePauseBtn.h"
 #include "battle/hud/DetailBattleTower.h"
 #include "battle/hud/Lose.h"
@@ -119,9 +120,8 @@ void BattleMainBtns::addMask() {
 void BattleMainBtns::addDifficultyLabel() {
     const int chosen = GameData::getInstance()->difficulty;
     const std::string_view text = chosen >= 0 && chosen < std::ssize(kDifficultyNames) ? kDifficultyNames[chosen] : "";
-    Label* label = addPlaced(skills[1].button, createMyFont(text, global_gameFont, 25),
-                             {.at = {141, 153}, .scale = 0.9f, .anchor = {1, 0}});
-    label->setColor(kBlack);
+    Label* label =
+        addPlaced(skills[1].button, plainLabel(text, 25, kBlack), {.at = {141, 153}, .scale = 0.9f, .anchor = {1, 0}});
     label->setOpacity(110);
 }
 
@@ -129,7 +129,7 @@ void BattleMainBtns::onEnterFinished() {
     statusPlate->run(moveBy(0.2f, kDropIn));
     pauseBtn->run(moveBy(0.2f, kDropIn));
     const GameData& data = *GameData::getInstance();
-    if (data.difficulty == 2 || data.sceneId == kBossLevel) lockItems();
+    if (data.difficulty == DIFFICULTY_CRAZY || data.sceneId == kBossLevel) lockItems();
 }
 
 // Figures.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/TowerType.h"
+#include "core/ShopItem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressBar.h"
@@ -127,7 +128,7 @@ private:
     engine::Button* videoBtn = nullptr;
 
     engine::Sprite* itemBar = nullptr;
-    std::array<engine::Button*, 6> itemBtns{};
+    std::array<engine::Button*, kShopItemCount> itemBtns{};
     bool isPressArmed = false;
     bool isUsedInPress = false;
 

@@ -1,13 +1,13 @@
 #include "battle/hud/Lose.h"
 
 #include "battle/BattleScene.h"
+#include "battle/Difficulty.h"
 #include "battle/Records.h"
 #include "battle/hud/PanelParts.h"
 #include "battle/hud/Placing.h"
 #include "bridge/MyAdmobCpp.h"
 #include "core/Audio.h"
 #include "core/GameData.h"
-#include "core/Globals.h"
 #include "core/Text.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -20,7 +20,7 @@ namespace {
 constexpr float kDropHeight = 500;
 
 void addText(Node* panel, std::string_view text, Color color, const Placing& placing) {
-    addPlaced(panel, createMyFont(text, global_gameFont, 39), placing)->setColor(color);
+    addPlaced(panel, plainLabel(text, 39, color), placing);
 }
 
 void resumeInSilence() {
@@ -37,7 +37,7 @@ bool Lose::init() {
     panel->run(sequence(moveBy(0.2f, {0, -kDropHeight}), call([this] { pause(); })));
     Audio::battleFail();
 
-    if (const GameData& data = *GameData::getInstance(); data.difficulty == 0) {
+    if (const GameData& data = *GameData::getInstance(); data.difficulty == DIFFICULTY_NORMAL) {
         recordDefeat(data.sceneId);
         MyAdmobCpp::getInstance()->showInterstitialByJava(0);
     }

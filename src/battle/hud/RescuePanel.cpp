@@ -5,7 +5,6 @@
 #include "bridge/FirebaseDataTrace.h"
 #include "bridge/MyAdmobCpp.h"
 #include "core/Audio.h"
-#include "core/Globals.h"
 #include "core/Text.h"
 #include "engine/scene/Director.h"
 
@@ -51,10 +50,9 @@ void makeTouchable(Node* part, const char* name) {
 }
 
 Label* addCaption(Node* video) {
-    Label* caption = addPlaced(video, createMyFont("+30% Game Speed \n( Watch Ads. )", global_gameFont, 50),
+    Label* caption = addPlaced(video, plainLabel("+30% Game Speed \n( Watch Ads. )", 50, {255, 219, 41}),
                                {.at = {97, 41}, .anchor = {0, 0.5f}});
     caption->setScale(0.9f * 0.43f, 0.9f * 0.5f);
-    caption->setColor({255, 219, 41});
     caption->setOutline(kBlack, 7);
     return caption;
 }

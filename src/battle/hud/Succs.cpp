@@ -5,13 +5,14 @@
 #include <fmt/format.h>
 
 #include "battle/BattleScene.h"
+#include "battle/Difficulty.h"
+#include "battle/Records.h"
 #include "battle/hud/PanelParts.h"
 #include "battle/hud/Placing.h"
 #include "battle/map/LevelTable.h"
 #include "bridge/FirebaseDataTrace.h"
 #include "core/Audio.h"
 #include "core/GameData.h"
-#include "core/Globals.h"
 #include "core/Text.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -38,9 +39,9 @@ constexpr StarPlace kStarPlaces[] = {
 
 int starsToShow(int stars, int level, int difficulty) {
     switch (difficulty) {
-        case 0: return level == kBossLevel ? 3 : std::min(stars, 3);
-        case 1: return 4;
-        case 2: return 5;
+        case DIFFICULTY_NORMAL: return level == kBossLevel ? kMostStarsOnNormal : std::min(stars, kMostStarsOnNormal);
+        case DIFFICULTY_HARD: return kStarsOnHard;
+        case DIFFICULTY_CRAZY: return kStarsOnCrazy;
         default: return stars;
     }
 }
@@ -92,8 +93,7 @@ void Succs::addRewards() {
     emblem = addPicture(this, "winLogo1.png", {.at = centre + Vec2{0, -50}, .scale = 0.2f, .z = 1});
     rewardPlate = addPicture(this, "passRewardPic.png", {.at = size().centre() + Vec2{0, 100}, .z = 666});
     rewardPlate->setVisible(false);
-    crystalLabel = addPlaced(this, createMyFont("+15", global_gameFont, 40), {.at = centre + Vec2{-220, kRewardRowY}});
-    crystalLabel->setColor(kSandText);
+    crystalLabel = addPlaced(this, plainLabel("+15", 40, kSandText), {.at = centre + Vec2{-220, kRewardRowY}});
     crystalIcon = addPicture(this, "crystal.png", {.at = centre + Vec2{-291, -278}});
     crystalIcon->setRotation(14);
 }

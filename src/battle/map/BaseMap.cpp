@@ -10,6 +10,7 @@
 #include "battle/map/BattleMapTouch.h"
 #include "battle/map/BuildPnt.h"
 #include "battle/map/LevelTable.h"
+#include "battle/monsters/Boss01.h"
 #include "core/Audio.h"
 #include "core/GameData.h"
 #include "core/Globals.h"
@@ -164,7 +165,7 @@ void BaseMap::checkAndPlayMonAudio() {
         if (child->name().starts_with("mon")) names.insert(child->name());
     }
     for (const std::string_view name : names) Audio::playAllMon(name);
-    if (childByName("boss001")) Audio::dragon();
+    if (childByName(Boss01::kName)) Audio::dragon();
 }
 
 void BaseMap::drawPath() {

@@ -1,4 +1,5 @@
 // The ambushes that come with the fifth and the tenth wave, and what each costs the player.
+#include "battle/Difficulty.h"
 #include "battle/hud/BattleMainBtns.h"
 #include "battle/map/BaseMap.h"
 #include "battle/map/BuildPnt.h"
@@ -28,7 +29,7 @@ std::vector<Ambush> ambushesOf(int level, int difficulty) {
     const Ambush gold{"Lose half the gold coin", {LOSE_HALF_THE_GOLD}};
     const Ambush goldAndReinforcements{"Oh~ my god!", {LOSE_HALF_THE_GOLD, LOSE_REINFORCEMENTS}};
 
-    if (level == 4 && difficulty == 2) return {towers, reinforcements};
+    if (level == 4 && difficulty == DIFFICULTY_CRAZY) return {towers, reinforcements};
     switch (level) {
         // clang-format off
         case 1: case 3:                  return {allHeroes};

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/Difficulty.h"
 #include "battle/hud/BattleMainBtns.h"
 #include "battle/map/BaseMap.h"
 #include "battle/map/BuildPnt.h"
@@ -23,7 +24,11 @@ constexpr Vec2 kReach{350, 0};
 constexpr Vec2 kTowerFoot{5, -40};
 
 float healthFor(int difficulty) {
-    return 30.0f * (difficulty == 0 ? 280.0f : difficulty == 1 ? 300.0f : 360.0f);
+    switch (difficulty) {
+        case DIFFICULTY_NORMAL: return 8400;
+        case DIFFICULTY_HARD: return 9000;
+        default: return 10800;
+    }
 }
 
 void addCaption(Node* box, std::string_view text, float y, float scale) {
@@ -49,7 +54,7 @@ Ref<Boss01> Boss01::createMonster(Lane road) {
 }
 
 bool Boss01::init() {
-    buildBody(BOSS_01, "boss001", "boss001");
+    buildBody(BOSS_01, kName, kName);
     setHpBarBias(-105, -265);
     hpBarBg->setScale(0);
     // Striking each walking pose once, unseen, leaves the shared animations at the dragon's quicker beat.

@@ -8,6 +8,8 @@ class OriTower;
 /// The dragon. It leaves its road at once to tear down the nearest tower, and drains lives while none stands.
 class Boss01 : public OriMonster {
 public:
+    static constexpr const char* kName = "boss001";
+
     static engine::Ref<Boss01> createMonster(Lane road);
     bool init();
 

@@ -7,6 +7,7 @@
 #include "core/ShopItem.h"
 #include "core/Skills.h"
 #include "core/Stored.h"
+#include "core/Text.h"
 #include "engine/audio/SimpleAudio.h"
 #include "engine/scene/Director.h"
 #include "menus/Page.h"

@@ -4,6 +4,7 @@
 #include "core/Audio.h"
 #include "core/Globals.h"
 #include "core/Motion.h"
+#include "core/Text.h"
 #include "engine/scene/Director.h"
 #include "menus/Page.h"
 #include "menus/Purse.h"
