@@ -113,6 +113,7 @@ TEST_F(Ending, DefeatsAreCountedOnceAndOnlyOnNormal) {
         EXPECT_EQ(findAll<Lose>().size(), 1u);
         EXPECT_FALSE(find<Succs>()) << "the last monster took the last life";
         EXPECT_TRUE(director().isPaused());
+        EXPECT_EQ(std::ranges::count(game.heard().java, "xxxxA1"), difficulty == 0 ? 1 : 0) << "interstitial ads";
     }
     EXPECT_EQ(store().getString("dieNum"), "a0=;a1=;a2=2;a3=;a4=;a5=;a6=;a7=;a8=;a9=;a10=;a11=;a12=");
     EXPECT_EQ(store().getInt("dieTotalNum"), 3);

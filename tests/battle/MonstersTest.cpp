@@ -84,6 +84,18 @@ TEST_F(Monsters, DamageShowsOnTheBarNeverHealsAndKillsOnce) {
     EXPECT_FALSE(monster->parent());
 }
 
+TEST_F(Monsters, GoblinsFadeAwayAndGolemsVanishAtOnce) {
+    const auto goblin = game.spawn(kGoblin);
+    const auto golem = game.spawn(kGolem);
+    goblin->death();
+    golem->death();
+    game.wait(0.25);
+    EXPECT_NEAR(goblin->body->opacity(), 130, 15);
+    EXPECT_FALSE(golem->isVisible());
+    game.wait(0.3);
+    EXPECT_FALSE(goblin->isVisible());
+}
+
 TEST_F(Monsters, OneThatHasLeftTheRoadTakesOneLifeWhateverIsDoneToIt) {
     const auto monster = game.spawn(kGoblin, {{600, 500}, {550, 500}});
     monster->setSlowRunThanRestore(90, 0.7f);

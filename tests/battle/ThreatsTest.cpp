@@ -38,6 +38,7 @@ TEST(Ambushes, ComeWithTheFifthAndTenthWavesAndLeaveTheGroundReady) {
     }
 }
 
+/// The second line of the latest ambush's banner.
 std::string findLastLine() {
     std::string text;
     for (const Ref<Node>& child : Battle::hud()->children()) {

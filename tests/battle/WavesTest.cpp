@@ -12,8 +12,10 @@ using namespace engine;
 using namespace drive;
 using support::Battle;
 using support::TestLevel;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -66,6 +68,34 @@ TEST_P(WaveTimes, AreKeptAtEveryPace) {
 INSTANTIATE_TEST_SUITE_P(, WaveTimes,
                          testing::Values(Pace{"At60", 60, false}, Pace{"At30", 30, false}, Pace{"Rewarded", 60, true}),
                          [](const auto& info) { return info.param.name; });
+
+TEST(Waves, TheBarFillsDuringEachCountdownAndIsGoneInBetween) {
+    Battle game;
+    game.enter({.waves = {{{9}}, {{9}}}});
+    game.wait(4.2);
+    const auto* bar = dynamic_cast<ProgressBar*>(findPicture("barA2.png"));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->percentage(), 30);
+
+    game.start();
+    game.wait(2 + 15);
+    EXPECT_EQ(bar->opacity(), 0);
+    game.wait(5);
+    EXPECT_EQ(bar->opacity(), 255);
+    EXPECT_NEAR(bar->percentage(), 33, 3);
+}
+
+TEST(Waves, AreAnnouncedAndOnlyTheFamiliesOnTheMapCry) {
+    Battle game;
+    game.enter({.waves = {{{9, 0, 1}}, {{9}}}, .lane = {{1300, 550}, {-9000, 550}}});
+    game.start();
+    EXPECT_THAT(game.heard().sounds, Contains("sound/emyRush.mp3"));
+    game.wait(8);
+    EXPECT_THAT(game.heard().sounds,
+                ElementsAre("sound/nextBatchWaiting.mp3", HasSubstr("goblin"), HasSubstr("stone")));
+    game.wait(60);
+    EXPECT_THAT(game.heard().sounds, Not(Contains("sound/nextBatchWaiting.mp3"))) << "no wave follows the last";
+}
 
 std::string replaced(std::string text, std::string_view from, std::string_view to) {
     return text.replace(text.find(from), from.size(), to);
