@@ -63,6 +63,11 @@ void LevelMap::addBirthPoints() {
     showBatchProgressBars();
 }
 
+// Only the first level undoes the faster game and silences the monsters as it leaves.
+void LevelMap::onExit() {
+    if (getLevel() == 0) BaseMap::onExit();
+}
+
 void Scene3::setTowerPoint() {
     LevelMap::setTowerPoint();
     // The far corner lies behind everything, the birth points included.

@@ -8,13 +8,12 @@ class LevelMap : public BaseMap {
 protected:
     void layOut(int number, int chosenDifficulty);
     void setTowerPoint() override;
-    /// Only the first level undoes the faster game and silences the monsters as it leaves.
-    void onExit() override {}
 
 private:
     const LevelLayout& layout() const { return kLevelLayouts[getLevel()]; }
     void addOthers() override { drawPath(); }
     void addBirthPoints();
+    void onExit() override;
 };
 
 template <class Level, int Number>
@@ -30,9 +29,7 @@ public:
     }
 };
 
-class Scene0 : public NumberedLevel<Scene0, 0> {
-    void onExit() override { BaseMap::onExit(); }
-};
+class Scene0 : public NumberedLevel<Scene0, 0> {};
 class Scene1 : public NumberedLevel<Scene1, 1> {};
 class Scene2 : public NumberedLevel<Scene2, 2> {};
 class Scene3 : public NumberedLevel<Scene3, 3> {
