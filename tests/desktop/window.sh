@@ -78,12 +78,14 @@ PLIST
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$home/emberwatch"
 
 close_panel=320,60 leave_page=549,70 title_start=320,100 second_slot=320,60 nowhere=320,355
-flag=360,176 go=557,67 left_arrow=69,102 shop_ok=544,38 first_wave=598,285
+flag=360,176 go=557,67 left_arrow=69,102 shop_ok=544,38 gold_item=112,34 first_wave=598,285
 
+"$build/emberwatch-drive" --data "$XDG_DATA_HOME/emberwatch" <<<"set Card2_Shop_3 1" >/dev/null
 start
 click_until NowCardId 2 $close_panel $leave_page $title_start $second_slot
 click_until Card2_Cry 10 $nowhere # the gift on the first sight of the world map
-click_until Card2_SceneId_0_Blink 3 $flag $go $left_arrow $shop_ok $first_wave
+click_until Card2_Shop_3 0 $flag $go $left_arrow $shop_ok $gold_item # an item needs a click with a move in it
+click_until Card2_SceneId_0_Blink 3 $first_wave
 
 xdotool windowunmap --sync "$window"
 for tries in {1..21}; do is_asleep && break; done
@@ -92,6 +94,6 @@ xdotool windowmap --sync "$window"
 quit
 
 start
-click_until openNum 2 $nowhere
+click_until openNum 3 $nowhere # the driver's launch, and these two
 saved Card2_Blink 3 || fail "the stars were not kept"
 quit
