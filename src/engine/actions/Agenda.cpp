@@ -72,6 +72,7 @@ void Agenda::stop(bool& isStopped) {
 }
 
 void Agenda::stepActions(float seconds) {
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks add to the list as we go
     for (std::size_t i = 0, count = runs_.size(); i < count; ++i) {
         Run& run = *runs_[i];
         if (run.performance.isStopped || run.startedInStep == scheduler_.stepNumber()) continue;
@@ -108,6 +109,7 @@ void Agenda::stepUpdate(float seconds) {
 }
 
 void Agenda::stepTimers(float seconds) {
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks add to the list as we go
     for (std::size_t i = 0, count = timers_.size(); i < count; ++i) {
         if (timers_[i]->startedInStep != scheduler_.stepNumber()) tick(*timers_[i], seconds);
     }

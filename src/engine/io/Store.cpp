@@ -22,9 +22,9 @@ void tell(const std::string& line) {
 
 }  // namespace
 
-Store::Store(std::filesystem::path folder) {
+Store::Store(const std::filesystem::path& folder) {
     if (folder.empty()) return;
-    file_ = std::move(folder) / "save.sqlite";
+    file_ = folder / "save.sqlite";
     load();
 }
 

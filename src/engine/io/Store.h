@@ -15,7 +15,7 @@ namespace engine {
 class Store {
 public:
     /// With an empty path nothing is read or saved.
-    explicit Store(std::filesystem::path folder);
+    explicit Store(const std::filesystem::path& folder);
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
     ~Store();
