@@ -1,10 +1,13 @@
 #include "towers/rings/RingMenu.h"
 
+#include <algorithm>
+
 #include "battle/hud/BattleMainBtns.h"
 #include "battle/map/BaseMap.h"
 #include "battle/map/BattleMapTouch.h"
 #include "core/Audio.h"
 #include "core/Motion.h"
+#include "engine/scene/Director.h"
 #include "towers/rings/RecipeSelectIcon.h"
 
 using namespace engine;
@@ -17,7 +20,21 @@ void RingMenu::addRing(std::string_view picture, float openScale) {
 
 void RingMenu::setFadeinAni() {
     Audio::recipeClick();
+    keepOnScreen();
     ringPic->run(sequence(scaleTo(0.1f, openRingScale), call([this] { addIcons(); })));
+}
+
+// The map cannot be dragged far enough to bring the ring of an outermost build point wholly into view, or out from
+// under the pause button and the items.
+void RingMenu::keepOnScreen() {
+    constexpr float kIconReach = 105;
+    constexpr float kItemBarHeight = 40;
+    const Rect pause = hud()->pauseBtn->boundingBox();
+    const bool isBesidePause = toScreen()({0, kIconReach}).y > pause.y;
+    const float left = parent()->toLocal({0, 0}).x + kIconReach;
+    const float right = parent()->toLocal({isBesidePause ? pause.x : director().winSize().width, 0}).x - kIconReach;
+    const float bottom = parent()->toLocal({0, kItemBarHeight}).y + kIconReach;
+    setPosition({std::clamp(position().x, left, right), std::max(position().y, bottom)});
 }
 
 BattleMapTouch* RingMenu::touchLayer() const {

@@ -32,6 +32,7 @@ protected:
     bool isDone = false;
 
 private:
+    void keepOnScreen();
     bool onTouchBegan(RecipeSelectIcon& icon, const engine::Touch& touch);
     void onTouchEnded();
 

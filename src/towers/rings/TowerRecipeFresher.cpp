@@ -4,6 +4,7 @@
 
 #include "battle/hud/BattleMainBtns.h"
 #include "battle/map/BattleMapTouch.h"
+#include "battle/map/BuildPnt.h"
 #include "core/Audio.h"
 #include "core/GameData.h"
 #include "towers/OriTower.h"
@@ -139,6 +140,7 @@ bool TowerRecipeFresher::hasTower() const {
 void TowerRecipeFresher::addRangeRing() {
     const bool showsRally = kLayouts[kind].reach == Reach::Rally;
     auto* rangeRing = addChild(RingAtkRange::create(), -1);
+    rangeRing->setPosition(bltPnt->getBuildPnt()->position() - position());
     rangeRing->setScale(showsRally ? RingGather::kScale : bltPnt->getRange() / RingAtkRange::kRadius);
 }
 
