@@ -21,6 +21,17 @@ void require(bool holds, std::string_view what) {
 
 }  // namespace
 
+Vec2 lookAt(drive::Driver& game, Vec2 mapPoint) {
+    const BaseMap* map = Battle::map();
+    const auto onScreen = [&] { return map->toScreen()(mapPoint); };
+    // Right of the middle, to be clear of the rescue panel.
+    const Vec2 middle = director().winSize().centre() + Vec2{60, -20};
+    const Vec2 way = middle - onScreen();
+    const Vec2 grip = middle + Vec2{150, 0};
+    if (way.length() > 60) game.drag(grip, grip + way);
+    return onScreen();
+}
+
 Battle::Battle(drive::Options options) : Driver(withOverrides(std::move(options), path())) {
     finishLoading();
 }
@@ -45,16 +56,6 @@ Ref<OriMonster> Battle::spawn(int type, const Lane& lane) {
     Ref<OriMonster> monster = map()->spawnMonster(type, lane);
     frame();
     return monster;
-}
-
-Vec2 Battle::lookAt(Vec2 mapPoint) {
-    const auto onScreen = [&] { return map()->toScreen()(mapPoint); };
-    // Right of the middle, to be clear of the rescue panel.
-    const Vec2 middle = director().winSize().centre() + Vec2{60, -20};
-    const Vec2 way = middle - onScreen();
-    const Vec2 grip = middle + Vec2{150, 0};
-    if (way.length() > 60) drag(grip, grip + way);
-    return onScreen();
 }
 
 OriTower* Battle::build(int tag, Build choice) {

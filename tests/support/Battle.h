@@ -14,6 +14,9 @@
 
 namespace support {
 
+/// Drags the map as far as it goes toward having that place in the middle of the screen; answers where it then is.
+engine::Vec2 lookAt(drive::Driver& game, engine::Vec2 mapPoint);
+
 /// The icons of the build menu.
 enum class Build { Archer = 1, Barracks, Mage, Gun };
 
@@ -32,8 +35,7 @@ public:
     /// Puts a monster on the map outside the waves, and lets it set off.
     engine::Ref<OriMonster> spawn(int type, const Lane& lane = TestLevel().lane);
 
-    /// Drags the map as far as it goes toward having that place in the middle of the screen; answers where it then is.
-    engine::Vec2 lookAt(engine::Vec2 mapPoint);
+    engine::Vec2 lookAt(engine::Vec2 mapPoint) { return support::lookAt(*this, mapPoint); }
     void tapMap(engine::Vec2 mapPoint) { tap(lookAt(mapPoint)); }
     /// Builds on the build point with that tag, through its menu, and waits until the tower is ready.
     OriTower* build(int tag, Build choice);

@@ -1,0 +1,172 @@
+#include "play/Players.h"
+
+#include <algorithm>
+#include <numeric>
+#include <ranges>
+
+#include "battle/map/BuildPnt.h"
+#include "battle/map/LevelTable.h"
+#include "core/GameData.h"
+#include "core/Skills.h"
+#include "menus/shops/Icons.h"
+#include "play/Forecast.h"
+#include "towers/OriTower.h"
+#include "towers/TowerLevels.h"
+
+using namespace engine;
+
+namespace play {
+namespace {
+
+GameData& data() {
+    return *GameData::getInstance();
+}
+
+/// The numbers of the build points, the one with the lowest `rank` first.
+std::vector<int> pointsBy(const Commander& commander, const std::function<float(Vec2)>& rank) {
+    std::vector<int> order(commander.points.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](int point) { return rank(commander.points[point]->position()); });
+    return order;
+}
+
+/// Those with the most road in a new tower's range come first.
+std::vector<int> pointsNearTheRoad(const Commander& commander) {
+    return pointsBy(commander, [&](Vec2 place) {
+        const auto isNear = [place](Vec2 step) { return distance(step, place) < kTowerLevels[ARCHER_LV1].range; };
+        float rank = 0;
+        for (const Road& road : commander.roads) rank -= static_cast<float>(std::ranges::count_if(road[1], isNear));
+        return rank;
+    });
+}
+
+class Reference {
+public:
+    explicit Reference(Commander& hands)
+        : commander(hands),
+          waves(readWavePlan(PropertyList::read(monstersFileName(data().sceneId, data().difficulty))).value.waves) {}
+
+    void takeTurn() {
+        useSkills();
+        rethink();
+        // What the wave before an ambush pays is kept for the repairs.
+        const bool isAmbushNext = (wave == 3 || wave == 8) && wave + 1 < std::ssize(waves);
+        if (order && !isAmbushNext) commander.pursue(*order);
+    }
+
+private:
+    void rethink() {
+        int worth = 0;
+        for (const BuildPnt* point : commander.points) worth += point->tower() ? point->tower()->getBuildGold() : 0;
+        const bool isNewWave = std::exchange(wave, commander.wave()) != commander.wave();
+        if (isNewWave) forecast.emplace(commander, std::span(waves).subspan(wave));
+        if (std::exchange(towersWorth, worth) != worth || isNewWave) order = forecast->bestOrder();
+    }
+
+    void useSkills() {
+        // Reinforcements stay until they fall, so they are posted as soon as they come, on each road in turn.
+        if (commander.isReady(MapSkill::Reinforce)) {
+            const Lane& lane = commander.roads[posted++ % commander.roads.size()][1];
+            commander.cast(MapSkill::Reinforce, lane[lane.size() * 2 / 3]);
+        }
+        if (!commander.isReady(MapSkill::Freeze)) return;
+        for (const Ref<OriMonster>& monster : data().monsterVec) {
+            const Vec2 place = monster->body->position();
+            if (monster->getIceImmune() || distance(place, monster->getPntsVec().back()) > kLastStretch) continue;
+            return commander.cast(MapSkill::Freeze, monster->getNextPnt());
+        }
+    }
+
+    static constexpr float kLastStretch = 500;
+
+    Commander& commander;
+    const std::vector<Wave> waves;
+    int wave = -1;
+    int towersWorth = 0;
+    std::size_t posted = 0;
+    std::optional<Forecast> forecast;
+    std::optional<Order> order;
+};
+
+/// The dragon walks west from tower to tower, and then smashes the rest from beyond an archer's range. So archers meet
+/// her, reinforcements hold her among them, and long guns rise behind her.
+void faceTheDragon(Commander& commander) {
+    constexpr Vec2 kMiddle{750, 550};
+    if (commander.isReady(MapSkill::Reinforce)) commander.cast(MapSkill::Reinforce, kMiddle);
+
+    const auto dragon = std::ranges::find(data().monsterVec, BOSS_01, &OriMonster::getMonType);
+    const bool hasCome = dragon != data().monsterVec.end();
+    std::vector<int> points = pointsBy(commander, [](Vec2 place) { return -place.x; });
+    if (!hasCome) {
+        commander.pursue({points.back(), WARRIOR_LV5});
+        points.pop_back();
+    }
+    for (const int point : points) {
+        if (hasCome && commander.points[point]->position().x < (*dragon)->body->position().x + 100) return;
+        const Order order{point, hasCome ? GUN_LV5 : ARCHER_LV4};
+        if (commander.costOf(order) > 0) return commander.pursue(order);
+    }
+}
+
+}  // namespace
+
+Outcome referencePlayer(Commander& commander) {
+    if (data().sceneId == kBossLevel) return commander.fight([&] { faceTheDragon(commander); });
+    Reference player(commander);
+    return commander.fight([&] { player.takeTurn(); });
+}
+
+Outcome plainPlayer(Commander& commander) {
+    constexpr TowerType kMix[] = {ARCHER_LV1, WARRIOR_LV1, ARCHER_LV1, GUN_LV1, MAGE_LV1};
+    const std::vector<int> points = pointsNearTheRoad(commander);
+    // One of each first; then whatever stands is raised level by level, and only then does it spread out.
+    std::vector<Order> wishes;
+    for (std::size_t first = 0; first < points.size(); first += std::size(kMix)) {
+        for (const int level : {1, 2, 3, 4, 5}) {
+            for (std::size_t i = first; i < std::min(points.size(), first + std::size(kMix)); ++i) {
+                const TowerType type = withLevel(kMix[i - first], level);
+                if (commander.isOpen(type)) wishes.push_back({points[i], type});
+            }
+        }
+    }
+    return commander.fight([&] {
+        const auto next = std::ranges::find_if(wishes, [&](Order wish) { return commander.costOf(wish) > 0; });
+        if (next != wishes.end()) commander.pursue(*next);
+    });
+}
+
+Outcome archersOnlyPlayer(Commander& commander) {
+    const std::vector<int> points = pointsNearTheRoad(commander);
+    return commander.fight([&] {
+        for (const int point : points) commander.pursue({point, ARCHER_LV1});
+    });
+}
+
+Outcome idlePlayer(Commander& commander) {
+    if (data().sceneId == kBossLevel) commander.pursue({pointsNearTheRoad(commander).front(), ARCHER_LV1});
+    return commander.fight([] {});
+}
+
+Outcome playBattle(drive::Driver& game, Player player, int level, int difficulty, int percentOfGold) {
+    game.battle(1, level, difficulty);
+    Commander commander(game);
+    commander.limitSpending(percentOfGold / 100.0);
+    return player(commander);
+}
+
+void buySkills(Visitor& game) {
+    // Two nodes of a line at a time, since it is the second and the fourth that add damage.
+    constexpr std::pair<SkillLine, int> kWishes[] = {{SKILL_WARRIORS, 2}, {SKILL_GUN, 2}, {SKILL_ARCHER, 2},
+                                                     {SKILL_WARRIORS, 4}, {SKILL_GUN, 4}, {SKILL_ARCHER, 4}};
+    const std::vector<Icons*> icons = drive::findAll<Icons>();
+    for (const auto& [line, nodes] : kWishes) {
+        for (int node = skillLevel(line); node < nodes; ++node) {
+            game.tap(
+                **std::ranges::find_if(icons, [&](Icons* icon) { return icon->col == line && icon->row == node; }));
+            if (!drive::findText("BUY")) return;
+            game.tap(game.text("BUY"));
+        }
+    }
+}
+
+}  // namespace play
