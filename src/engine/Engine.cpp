@@ -39,6 +39,7 @@ struct Engine::Services {
     Director director{platform.screen};
     Input input{director};
     std::optional<Renderer> renderer;  // made for the first frame that is drawn
+    Weak<Scene> drawnScene;
 };
 
 namespace {
@@ -118,6 +119,10 @@ void Engine::endFrame() {
 FrameCost Engine::draw(Size surface) {
     if (!services_->renderer) services_->renderer.emplace();
     Director& director = services_->director;
+    // Each scene starts with an empty atlas, so that all it shows shares one page however long the game has run.
+    if (std::exchange(services_->drawnScene, director.runningScene()) != director.runningScene()) {
+        services_->renderer->forget();
+    }
     const Rect viewport = viewportOn(surface);
     const Transform toPixels{{viewport.width / director.winSize().width, 0},
                              {0, viewport.height / director.winSize().height}};

@@ -15,6 +15,7 @@
 #include "core/GameData.h"
 #include "core/Globals.h"
 #include "core/Utils.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "towers/OriTower.h"
 #include "towers/soldiers/Defender.h"
@@ -51,7 +52,9 @@ void BaseMap::initMap() {
 void BaseMap::addBackground() {
     // The dragon attacks where the story began.
     const int picture = level == kBossLevel ? 1 : level + 1;
-    mapBg = addChild(make<Sprite>(fmt::format("battleMap{:03}.epng", picture)));
+    const std::string file = fmt::format("battleMap{:03}.epng", picture);
+    mapBg = addChild(make<Sprite>(file));
+    textures().release(file);  // twelve of these would outweigh all the other pictures
     mapBg->setAnchor({0, 0});
     mapBg->setTag(kBackgroundTag);
 }

@@ -1,43 +1,38 @@
 #pragma once
 
-#include <array>
 #include <compare>
+#include <deque>
 #include <map>
 #include <memory>
-#include <optional>
-#include <vector>
+#include <unordered_map>
 
-#include "engine/graphics/Image.h"
+#include "engine/graphics/Page.h"
+#include "engine/graphics/Texture.h"
 
 namespace engine {
 
 class Font;
-class Texture;
 
-/// A rectangle of pixels on a GL texture, counted from its first row.
+/// Where on a page an image starts.
 struct Slot {
-    unsigned page = 0;
-    Size pageSize;
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
+    const Page* page = nullptr;
+    Vec2 origin;
 };
 
 /// The ink of a picture or glyph, where the graphics hardware has it.
 struct Residence {
-    /// Each level is half the size of the one before, and is made when it is first needed.
-    static constexpr int kLevels = 4;
-
     Rect area;  ///< of the ink within the picture; empty if there is none
     bool isOpaque = false;
-    std::array<std::optional<Slot>, kLevels> levels{};
+    Slot slot{};
 };
 
-/// Puts what is drawn onto a few shared GL textures, so that nearly everything goes into one batch. Only what has been
-/// seen takes room, and it keeps that room.
+/// Puts what is drawn onto one shared page, so that nearly everything goes into one batch. A thing gets its room when
+/// it is first seen, and keeps it until `clear`.
 class Atlas {
 public:
+    /// Each level of a picture is half the size of the one before.
+    static constexpr int kLevels = 4;
+
     struct GlyphKey {
         Font* font;
         char32_t character;
@@ -50,23 +45,27 @@ public:
     Atlas();
     ~Atlas();
 
-    Residence& residenceOf(Texture& texture);
-    Residence& residenceOf(const GlyphKey& glyph);
-    const Slot& slotOf(Residence& residence, int level);
+    const Residence& residenceOf(Texture& texture, int level);
+    const Residence& residenceOf(const GlyphKey& glyph);
     /// A white pixel on the page that is being filled.
     const Slot& white() const { return white_; }
+    void clear();
 
 private:
     class Packer;
+    struct Tenant {
+        Ref<Texture> texture;  // or a new texture at the same address would pass for this one
+        Residence residence;
+    };
 
-    Residence settle(const Ink& ink);
-    Slot place(const Image& image);
-    Slot openPage(int width, int height);
-    void openSharedPage();
+    Residence settle(Ink ink, int level);
+    Slot place(Image image);
+    void startFilling(Page& page);
 
-    std::vector<unsigned> pages_;
+    std::deque<Page> pages_;
     std::unique_ptr<Packer> packer_;
     Slot white_;
+    std::unordered_map<const Texture*, Tenant> pictures_[kLevels];
     std::map<GlyphKey, Residence> glyphs_;
 };
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/graphics/Atlas.h"
-#include "engine/graphics/Texture.h"
 
 namespace engine {
 namespace {
@@ -15,7 +14,7 @@ constexpr float kSmallestUnblendedArea = 256 * 256;
 /// The filter reads four pixels, so below half size it would skip some and shimmer: a smaller copy is drawn instead.
 int levelFor(float magnification) {
     int level = 0;
-    for (; magnification < 0.48f && level < Residence::kLevels - 1; magnification *= 2) ++level;
+    for (; magnification < 0.48f && level < Atlas::kLevels - 1; magnification *= 2) ++level;
     return level;
 }
 
@@ -68,7 +67,8 @@ void Canvas::beginStencil(float alphaThreshold) {
 
 void Canvas::draw(Texture& texture, const Rect& part, const Transform& toPixels, Paint paint) {
     if (!wouldShow(part, toPixels, paint)) return;
-    addInk(atlas_.residenceOf(texture), part, toPixels, paint, levelFor(toPixels.magnification()));
+    const int level = levelFor(toPixels.magnification());
+    addInk(atlas_.residenceOf(texture, level), part, toPixels, paint, level);
 }
 
 void Canvas::fill(const Rect& rect, const Transform& toPixels, Paint paint) {
@@ -83,7 +83,7 @@ void Canvas::write(std::span<const PlacedGlyph> glyphs, const Lettering& letteri
     for (const PlacedGlyph& glyph : glyphs) {
         const float reach = lettering.fontSize + lettering.spread;
         if (!wouldShow({glyph.pen - Vec2(reach, reach), {2 * reach, 2 * reach}}, toPixels, paint)) continue;
-        Residence& residence = atlas_.residenceOf({lettering.font, glyph.character, pixelSize, spread});
+        const Residence& residence = atlas_.residenceOf({lettering.font, glyph.character, pixelSize, spread});
         const Transform toText{{unitsPerPixel, 0}, {0, unitsPerPixel}, glyph.pen};
         addInk(residence, residence.area, toPixels * toText, paint, 0);
     }
@@ -93,28 +93,28 @@ bool Canvas::wouldShow(const Rect& rect, const Transform& toPixels, Paint paint)
     return paint.opacity > 0 && bounds_.intersects(toPixels.bounds(rect));
 }
 
-void Canvas::addInk(Residence& residence, const Rect& part, const Transform& toPixels, Paint paint, int level) {
+void Canvas::addInk(const Residence& residence, const Rect& part, const Transform& toPixels, Paint paint, int level) {
     const Rect& ink = residence.area;
     const Rect shown = overlap(part, ink);
     if (shown.width <= 0 || shown.height <= 0) return;
     const float shrink = 1.0f / static_cast<float>(1 << level);
     const Rect texels{(shown.x - ink.x) * shrink, (ink.top() - shown.top()) * shrink, shown.width * shrink,
                       shown.height * shrink};
-    addQuad(shown, toPixels, atlas_.slotOf(residence, level), texels, paint, residence.isOpaque);
+    addQuad(shown, toPixels, residence.slot, texels, paint, residence.isOpaque);
 }
 
 // `texels` counts from the slot's first row, which is the top of the picture.
 void Canvas::addQuad(const Rect& rect, const Transform& toPixels, const Slot& slot, const Rect& texels, Paint paint,
                      bool isOpaque) {
     const Pixel tint = premultiplied(paint);
+    const Size page = slot.page->size();
     const auto corner = [&](float x, float y, float u, float v) {
-        const Vec2 uv{(static_cast<float>(slot.x) + u) / slot.pageSize.width,
-                      (static_cast<float>(slot.y) + v) / slot.pageSize.height};
+        const Vec2 uv{(slot.origin.x + u) / page.width, (slot.origin.y + v) / page.height};
         return Vertex{toPixels({x, y}), uv, tint};
     };
     const Rect onScreen = toPixels.bounds(rect);
     Material material = material_;
-    material.page = slot.page;
+    material.page = slot.page->id();
     material.blends = !isOpaque || paint.opacity < 255 || onScreen.width * onScreen.height < kSmallestUnblendedArea;
     quads_.push_back(
         {{corner(rect.x, rect.y, texels.x, texels.top()), corner(rect.right(), rect.y, texels.right(), texels.top()),

@@ -73,7 +73,7 @@ public:
 
 private:
     bool wouldShow(const Rect& rect, const Transform& toPixels, Paint paint) const;
-    void addInk(Residence& residence, const Rect& part, const Transform& toPixels, Paint paint, int level);
+    void addInk(const Residence& residence, const Rect& part, const Transform& toPixels, Paint paint, int level);
     void addQuad(const Rect& rect, const Transform& toPixels, const Slot& slot, const Rect& texels, Paint paint,
                  bool isOpaque);
 

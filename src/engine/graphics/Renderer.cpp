@@ -10,25 +10,31 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kUv, kTint };
 
+// The software rasteriser's short way (see Backbuffer) takes only upright rectangles. One quad that crosses the edge of
+// GL's viewport has its whole batch cut into triangles, so the viewport reaches this far beyond the canvas.
+constexpr int kMargin = 1024;
+
+// The short way is also closed to a `flat` tint, and gives wrong colours unless the tint is the first output.
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerTint;
 uniform vec2 canvasSize;
+uniform float margin;
+out vec4 tint;
 out vec2 uv;
-flat out vec4 tint;
 void main() {
     uv = cornerUv;
     tint = cornerTint;
-    gl_Position = vec4(position / canvasSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4((position * 2.0 - canvasSize) / (canvasSize + 2.0 * margin) * vec2(1, -1), 0.0, 1.0);
 })";
 
 constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D page;
 uniform float alphaThreshold;
+in vec4 tint;
 in vec2 uv;
-flat in vec4 tint;
 out vec4 color;
 )";
 
@@ -75,6 +81,8 @@ Renderer::Program Renderer::link(const char* fragmentBody) {
     attachShader(id, GL_VERTEX_SHADER, kVertexShader);
     attachShader(id, GL_FRAGMENT_SHADER, (std::string(kFragmentHead) + "void main() {" + fragmentBody + "}").c_str());
     glLinkProgram(id);
+    glUseProgram(id);
+    glUniform1f(glGetUniformLocation(id, "margin"), kMargin);
     return {id, glGetUniformLocation(id, "canvasSize"), glGetUniformLocation(id, "alphaThreshold")};
 }
 
@@ -84,9 +92,10 @@ FrameCost Renderer::render(const Rect& viewport, const std::function<void(Canvas
     const std::span<const Quad> quads = canvas_.finish();
 
     const bool clips = std::ranges::any_of(quads, [](const Quad& quad) { return quad.material.stencilValue != 0; });
-    glClear(GL_COLOR_BUFFER_BIT | (clips ? GL_STENCIL_BUFFER_BIT : 0));
-    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
-               static_cast<GLsizei>(viewport.height));
+    if (!backbuffer_ || backbuffer_->size() != viewport.size()) backbuffer_.emplace(viewport.size());
+    backbuffer_->begin(clips);
+    glViewport(-kMargin, -kMargin, static_cast<int>(viewport.width) + 2 * kMargin,
+               static_cast<int>(viewport.height) + 2 * kMargin);
 
     FrameCost cost{.quads = static_cast<int>(quads.size())};
     for (auto first = quads.begin(); first != quads.end(); ++cost.drawCalls) {
@@ -95,6 +104,7 @@ FrameCost Renderer::render(const Rect& viewport, const std::function<void(Canvas
         drawBatch({first, end}, viewport.size());
         first = end;
     }
+    backbuffer_->show(viewport);
     return cost;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/graphics/Atlas.h"
+#include "engine/graphics/Backbuffer.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/FrameCost.h"
 
@@ -19,6 +21,8 @@ public:
 
     /// Clears the surface to black, and draws into `viewport` what `paint` puts on the canvas.
     FrameCost render(const Rect& viewport, const std::function<void(Canvas&)>& paint);
+    /// Frees the room of all that has been drawn so far.
+    void forget() { atlas_.clear(); }
     /// The pixels of the frame just drawn.
     static Image capture(Size surface);
 
@@ -34,6 +38,7 @@ private:
 
     Atlas atlas_;
     Canvas canvas_{atlas_};
+    std::optional<Backbuffer> backbuffer_;
     Program plain_;
     Program tinted_;
     Program stencil_;

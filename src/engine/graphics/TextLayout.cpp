@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+long layoutCount = 0;
+
 /// Characters side by side from x = 0, spaces included.
 using Line = std::vector<PlacedGlyph>;
 
@@ -59,7 +61,12 @@ float roomBefore(Align align) {
 
 }  // namespace
 
+long textLayoutCount() {
+    return layoutCount;
+}
+
 TextLayout layOutText(std::string_view utf8, Font& font, const TextStyle& style) {
+    ++layoutCount;
     if (utf8.empty()) return {style.box, {}};
     const std::vector<Line> lines = breakIntoLines(utf8, font, style);
     const float lineHeight = font.lineHeight() * style.fontSize;

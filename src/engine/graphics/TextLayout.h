@@ -36,5 +36,7 @@ struct TextLayout {
 };
 
 TextLayout layOutText(std::string_view utf8, Font& font, const TextStyle& style);
+/// How often that has been called: a frame whose texts are as they were should add nothing.
+long textLayoutCount();
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -11,28 +10,25 @@ namespace engine {
 
 struct Ink;
 struct Picture;
-struct Residence;
 
-/// A picture that sprites share; every frame of an animation is one. Its pixels move to the renderer when it is first
-/// drawn, so a game that is not drawn needs no graphics at all.
+/// A picture that sprites share; every frame of an animation is one. The renderer asks for its pixels when it comes to
+/// draw it, so a game that is not drawn needs no graphics at all.
 class Texture : public Object {
 public:
-    Texture(std::string name, Picture picture);
-    /// `decode` is called if the picture is ever drawn.
+    /// Keeps the ink packed, in about a third of the memory.
+    Texture(std::string name, const Picture& picture);
+    /// Keeps nothing: `decode` is called whenever the ink is wanted.
     Texture(std::string name, Size size, std::function<Ink()> decode);
-    ~Texture() override;
 
     const std::string& name() const { return name_; }
     /// Of the whole picture, empty margin included.
     Size size() const { return size_; }
+    Ink ink() const;
 
 private:
-    friend class Atlas;
-
     std::string name_;
     Size size_;
-    std::function<Ink()> takeInk_;
-    std::unique_ptr<Residence> residence_;
+    std::function<Ink()> makeInk_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/graphics/Image.h"
 #include "engine/io/Files.h"
 
 namespace engine {
@@ -10,8 +11,9 @@ namespace {
 
 constexpr int kMeasuredPerFrame = 24;
 
-Ref<Texture> textureOf(std::string_view name, std::optional<Picture> picture) {
-    return picture ? make<Texture>(std::string(name), std::move(*picture)) : nullptr;
+Ref<Texture> decode(Files& files, std::string_view name) {
+    const std::optional<Picture> picture = decodePng(files.read(name));
+    return picture ? make<Texture>(std::string(name), *picture) : nullptr;
 }
 
 }  // namespace
@@ -19,7 +21,7 @@ Ref<Texture> textureOf(std::string_view name, std::optional<Picture> picture) {
 Texture* TextureCache::load(std::string_view name) {
     if (Texture* texture = find(name)) return texture;
     if (name.empty() || failed_.contains(name)) return nullptr;
-    return keep(name, decoding_ == Decoding::WhenDrawn ? measure(name) : textureOf(name, decodePng(files_.read(name))));
+    return keep(name, decoding_ == Decoding::WhenDrawn ? measure(name) : decode(files_, name));
 }
 
 void TextureCache::loadAsync(std::string_view name, Completion completion) {
@@ -27,30 +29,28 @@ void TextureCache::loadAsync(std::string_view name, Completion completion) {
 
     const bool isUnderWay = std::ranges::find(requests_, name, &Request::name) != requests_.end();
     Request& request = requests_.emplace_back(Request{std::string(name), std::move(completion), {}});
-    if (decoding_ == Decoding::Background && !isUnderWay) request.picture = startDecoding(request.name);
+    if (decoding_ == Decoding::Background && !isUnderWay) request.texture = startDecoding(request.name);
 }
 
-std::future<std::optional<Picture>> TextureCache::startDecoding(const std::string& name) {
+std::future<Ref<Texture>> TextureCache::startDecoding(const std::string& name) {
     // Half the cores: the rest keep the loading screen moving.
     if (loaders_.empty()) loaders_.resize(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
-    auto task = std::make_shared<std::packaged_task<std::optional<Picture>()>>(
-        [&files = files_, name] { return decodePng(files.read(name)); });
-    auto picture = task->get_future();
+    auto task =
+        std::make_shared<std::packaged_task<Ref<Texture>()>>([&files = files_, name] { return decode(files, name); });
+    auto texture = task->get_future();
     loaders_[requests_.size() % loaders_.size()].add([task](const std::stop_token&) { (*task)(); });
-    return picture;
+    return texture;
 }
 
 void TextureCache::deliver() {
     for (int count = 0; !requests_.empty(); ++count) {
         if (decoding_ == Decoding::WhenDrawn && count == kMeasuredPerFrame) return;
-        const auto& picture = requests_.front().picture;
-        if (picture.valid() && picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        const auto& texture = requests_.front().texture;
+        if (texture.valid() && texture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
 
         Request request = std::move(requests_.front());
         requests_.pop_front();
-        if (request.picture.valid() && !find(request.name)) {
-            keep(request.name, textureOf(request.name, request.picture.get()));
-        }
+        if (request.texture.valid() && !find(request.name)) keep(request.name, request.texture.get());
         request.completion(load(request.name));
     }
     loaders_.clear();

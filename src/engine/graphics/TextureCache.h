@@ -3,11 +3,9 @@
 #include <deque>
 #include <functional>
 #include <future>
-#include <optional>
 #include <string_view>
 
 #include "engine/graphics/Animation.h"
-#include "engine/graphics/Image.h"
 #include "engine/io/Worker.h"
 
 namespace engine {
@@ -34,6 +32,8 @@ public:
     /// Completes on the main thread, in request order; at once for a picture that is already here or missing. The
     /// completion may outlive the node that asked, so it should hold a Weak.
     void loadAsync(std::string_view name, Completion completion);
+    /// The picture goes when the last sprite that shows it does.
+    void release(const std::string& name) { textures_.remove(name); }
 
     /// Runs the completions that are due. The engine calls it once a frame.
     void deliver();
@@ -42,10 +42,10 @@ private:
     struct Request {
         std::string name;
         Completion completion;
-        std::future<std::optional<Picture>> picture;  // not valid if no loader thread was asked
+        std::future<Ref<Texture>> texture;  // not valid if no loader thread was asked
     };
 
-    std::future<std::optional<Picture>> startDecoding(const std::string& name);
+    std::future<Ref<Texture>> startDecoding(const std::string& name);
     Texture* keep(std::string_view name, Ref<Texture> texture);
     Ref<Texture> measure(std::string_view name);
 

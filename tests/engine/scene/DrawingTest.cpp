@@ -62,6 +62,7 @@ protected:
         return parent.addChild(node);
     }
     FrameCost draw() {
+        engine.draw(kSurface);  // the software rasteriser takes its short way only from the second frame on
         const FrameCost cost = engine.draw(kSurface);
         frame_ = Renderer::capture(kSurface);
         return cost;
@@ -159,14 +160,16 @@ TEST_F(Drawing, TextWrapsAlignsAndHandsOutItsLetters) {
     label->setBox({135, 0});
     label->setAlignment(HAlign::Centre);
     draw();
-    const int whole = count(kWhite);
+    const Image whole = Renderer::capture(kSurface);
+    ASSERT_GT(count(kWhite), 1000);
 
     EXPECT_EQ(label->letter(4), nullptr);
     EXPECT_LT(label->letter(5)->position().y, label->letter(3)->position().y);
     EXPECT_EQ(label->letter(10)->position().y, label->letter(5)->position().y);
     EXPECT_NEAR(label->letter(12)->position().x, 135 / 2.0, 0.01);
     draw();
-    EXPECT_NEAR(count(kWhite), whole, 5);
+    const auto isAlike = [](Pixel a, Pixel b) { return std::abs(a.r - b.r) <= 8; };
+    EXPECT_TRUE(std::ranges::equal(Renderer::capture(kSurface).pixels, whole.pixels, isAlike));
 
     for (int i = 0; i < 13; ++i) {
         if (Sprite* letter = label->letter(i)) i % 2 ? letter->setVisible(false) : letter->removeFromParent();
