@@ -1,6 +1,9 @@
 #include "bake/maps/MapPainter.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -66,6 +69,61 @@ void addCliff(pugi::xml_node group, const Terrain::Cliff& cliff) {
     addPath(group, "cliff-top", top);
 }
 
+Line raised(Line line, double height) {
+    for (Point& point : line) point.y += height;
+    return line;
+}
+
+Line outlineBetween(Line left, const Line& right) {
+    left.insert(left.end(), right.rbegin(), right.rend());
+    left.push_back(left.front());
+    return left;
+}
+
+/// A pier at each end, and posts about every third board between them.
+void addRailing(pugi::xml_node group, Line edge) {
+    if (edge.front().y < edge.back().y) std::ranges::reverse(edge);  // what is nearer is painted later
+    addPath(group, "rail-outline", raised(edge, 15));
+    addPath(group, "rail", raised(edge, 15));
+    const Line posts = evenlySpaced(edge, 38);
+    for (const Point& post : posts) {
+        const bool isEnd = &post == &posts.front() || &post == &posts.back();
+        addUse(group, isEnd ? "bridge-pier" : "bridge-post", {.id = "", .colour = "", .foot = post});
+    }
+}
+
+/// Boards laid across the road, following its bends and arching over the water.
+void addBridge(pugi::xml_node group, const Line& span) {
+    constexpr double kHalfWidth = 47;
+    constexpr double kRise = 11;
+    constexpr std::array kShades{"board", "board board-pale", "board", "board board-dark", "board board-pale"};
+
+    const Line course = evenlySpaced(span, 13);
+    Line left = shifted(course, kHalfWidth);
+    Line right = shifted(course, -kHalfWidth);
+    addPath(group, "bridge-shadow", outlineBetween(left, right));
+    addPath(group, "girder", raised(outlineBetween(left, right), -8));
+    for (std::size_t i = 0; i < course.size(); ++i) {
+        const double share = static_cast<double>(i) / static_cast<double>(course.size() - 1);
+        for (Line* edge : {&left, &right}) (*edge)[i].y += kRise * std::sin(std::numbers::pi * share);
+    }
+    addPath(group, "girder", raised(outlineBetween(left, right), -10));
+    for (std::size_t i = 1; i < course.size(); ++i) {
+        const Point overhang = leftOf(course, i) * static_cast<double>(i * 7 % 5);
+        const Line near{left[i - 1] + overhang, right[i - 1] - overhang};
+        const Line far{left[i] + overhang, right[i] - overhang};
+        const auto across = [&](double share) {
+            return Line{near[i % 2] + (far[i % 2] - near[i % 2]) * share,
+                        near[1 - i % 2] + (far[1 - i % 2] - near[1 - i % 2]) * share};
+        };
+        addPath(group, kShades[i % kShades.size()], outlineBetween(near, far));
+        addPath(group, "board-edge", across(0.2));
+        addPath(group, "board-grain", across(0.6));
+    }
+    addRailing(group, left);
+    addRailing(group, right);
+}
+
 std::string paint(const fs::path& folder, const Level& level, const Line& buildPoints) {
     Sheets sheets;
     const Sheet& sheet = sheets.open(folder / "map.svg");
@@ -80,15 +138,13 @@ std::string paint(const fs::path& folder, const Level& level, const Line& buildP
     for (const Line& road : terrain.roads) {
         for (const double side : {-17, 17}) ruts.push_back(shifted(road, side));
     }
-    for (const auto& [id, lines] : {std::pair{"roads", terrain.roads},
-                                    {"ruts", ruts},
-                                    {"waters", terrain.waters},
-                                    {"bridges", terrain.bridges}}) {
+    for (const auto& [id, lines] : {std::pair{"roads", terrain.roads}, {"ruts", ruts}, {"waters", terrain.waters}}) {
         slot(id).attribute("d") = pathData(lines).c_str();
     }
     for (const Point pad : terrain.pads) addUse(slot("pads"), "trodden", {.id = "", .colour = "", .foot = pad});
     for (const Feature& patch : terrain.patches) addPath(slot("patches"), patch.name, patch.points);
     for (const Terrain::Cliff& cliff : terrain.cliffs) addCliff(slot("cliffs"), cliff);
+    for (const Line& span : terrain.bridges) addBridge(slot("bridges"), span);
 
     for (const Prop& prop : arrangeScenery(level, terrain, sheets.open(folder / "lands.svg"))) {
         addUse(slot(prop.height > 0 ? "props" : "litter"), prop.id, prop);

@@ -33,7 +33,7 @@ public:
         } else if (feature.kind == Feature::Kind::Row) {
             for (const Point point : evenlySpaced(rounded(feature.points), feature.size)) {
                 const Prop prop = choose(find(feature.name), point, 1);
-                if (!coversPlay(prop) && terrain.gapToWater(point) > 0) props.push_back(prop);
+                if (!coversPlay(prop) && terrain.gapToWater(point) > 0) setOut(prop);
             }
         } else if (feature.kind == Feature::Kind::Grove) {
             for (const Point centre : feature.points) {
@@ -103,6 +103,11 @@ private:
             throw std::runtime_error(
                 fmt::format("the {} at {},{} covers a road or a build point", prop.id, point.x, point.y));
         }
+        setOut(prop);
+    }
+
+    /// Nothing will grow in front of it.
+    void setOut(const Prop& prop) {
         props.push_back(prop);
         showpieces.push_back(prop);
     }

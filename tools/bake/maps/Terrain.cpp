@@ -75,12 +75,19 @@ std::vector<Line> bridgesOf(const Terrain& terrain) {
     std::vector<Line> bridges;
     for (const Line& road : terrain.roads) {
         Line span;
-        for (const Point point : evenlySpaced(road, 6)) {
-            if (terrain.gapToWater(point) < 24) {
-                span.push_back(point);
+        const Line course = evenlySpaced(road, 6);
+        for (std::size_t i = 0; i < course.size(); ++i) {
+            // Where the water crosses at a slant, one side of the road is over it before the middle is.
+            const Point aside = leftOf(course, i) * kRoadHalfWidth;
+            const double gap = terrain.gapToWater(course[i]);
+            const double sideGap =
+                std::min(terrain.gapToWater(course[i] + aside), terrain.gapToWater(course[i] - aside));
+            if (gap < 32 || (gap < 48 && sideGap < 12)) {
+                span.push_back(course[i]);
             } else if (!span.empty()) {
                 const auto isSame = [&](const Line& bridge) { return distanceTo(bridge, span[span.size() / 2]) < 20; };
-                if (std::ranges::none_of(bridges, isSame)) bridges.push_back(span);
+                const auto isWet = [&](Point point) { return terrain.gapToWater(point) < 0; };
+                if (std::ranges::any_of(span, isWet) && std::ranges::none_of(bridges, isSame)) bridges.push_back(span);
                 span.clear();
             }
         }
