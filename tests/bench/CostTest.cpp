@@ -72,8 +72,9 @@ TEST(Cost, ABusyBattleTakesFewDrawCallsWhateverWasShownBefore) {
     // Clutter that takes up all but a tenth of an atlas page.
     Image block(500, 500);
     std::ranges::fill(block.pixels, Pixel{0, 0, 0, 255});
-    for (int i = 0; i < 32; ++i)
+    for (int i = 0; i < 46; ++i) {
         director().runningScene()->addChild(make<Sprite>(make<Texture>("", trim(block)).get()));
+    }
     game.draw();
 
     bench::BusyBattle battle(game, 100);

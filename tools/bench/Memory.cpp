@@ -1,9 +1,10 @@
-// How much memory the game takes, graphics and sound included, and whether it grows.
+// How much memory the game takes, graphics and sound included, and whether it grows. The figures are the whole
+// process's, so this is best run alone.
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "battle/map/LevelTable.h"
 #include "bench/BusyBattle.h"
@@ -12,6 +13,10 @@
 
 namespace bench {
 namespace {
+
+constexpr int kMonsters = 100;
+constexpr int kRestarts = 200;
+constexpr int kLongBattleSeconds = 20 * 60;
 
 /// A figure from the kernel's account of this process, in megabytes.
 double statusOf(const std::string& field) {
@@ -22,65 +27,58 @@ double statusOf(const std::string& field) {
     return kilobytes * 1024 / 1e6;
 }
 
-/// Keeps what earlier benchmarks took out of this one's figures, as far as a process can.
-void forgetPeak() {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << 5;
+void show(drive::Driver& game) {
+    game.draw();
+    waitForPixels();
 }
 
-void playAndDraw(drive::Driver& game, BusyBattle& battle, int seconds) {
+void playAndShow(drive::Driver& game, BusyBattle& battle, int seconds) {
     // A prime number of frames between pictures meets every frame of every animation sooner or later.
     constexpr int kFramesPerPicture = 13;
     for (int frame = 0; frame < seconds * 60; frame += kFramesPerPicture) {
         battle.play(kFramesPerPicture);
-        game.draw();
-        waitForPixels();
+        show(game);
     }
 }
 
-/// Loads the game and plays a minute of battle, which fills the caches. What `more` then adds is growth.
-template <class More>
-void measure(benchmark::State& state, More more) {
-    forgetPeak();
+void restart(drive::Driver& game, int times) {
+    for (int i = 0; i < times; ++i) {
+        BusyBattle battle(game, kMonsters);
+        playAndShow(game, battle, 1);
+    }
+}
+
+void visitEveryLevel(drive::Driver& game) {
+    for (int level = 0; level < kLevelCount; ++level) {
+        game.battle(1, level, 0);
+        show(game);
+    }
+}
+
+/// The megabytes that `work` leaves behind.
+template <class Work>
+double growthOver(Work work) {
+    const double before = statusOf("VmRSS");
+    work();
+    return statusOf("VmRSS") - before;
+}
+
+void memory(benchmark::State& state) {
     for ([[maybe_unused]] const auto once : state) {
         drive::Driver game({.decodesInBackground = true, .openAudio = engine::openSoundCard});
-        BusyBattle battle(game, 100);
-        playAndDraw(game, battle, 60);
-        const double before = statusOf("VmRSS");
-        more(game, battle);
-        state.counters["growth_MB"] = statusOf("VmRSS") - before;
-        state.counters["peak_MB"] = statusOf("VmHWM");
+        BusyBattle battle(game, kMonsters);
+        playAndShow(game, battle, 60);
+        state.counters["peak_after_a_battle_MB"] = statusOf("VmHWM");
+        state.counters["growth_long_battle_MB"] = growthOver([&] { playAndShow(game, battle, kLongBattleSeconds); });
+
+        restart(game, 5);  // the first few make room for two battles at once
+        state.counters["growth_restarts_MB"] = growthOver([&] { restart(game, kRestarts); });
+        state.counters["growth_all_levels_MB"] = growthOver([&] { visitEveryLevel(game); });
+        state.counters["peak_at_the_end_MB"] = statusOf("VmHWM");
     }
 }
 
-void memory_over_restarts(benchmark::State& state) {
-    measure(state, [&](drive::Driver& game, BusyBattle&) {
-        for (int restart = 0; restart < state.range(0); ++restart) {
-            BusyBattle battle(game, 100);
-            playAndDraw(game, battle, 1);
-        }
-    });
-}
-
-void memory_over_minutes(benchmark::State& state) {
-    measure(state, [&](drive::Driver& game, BusyBattle& battle) {
-        playAndDraw(game, battle, static_cast<int>(state.range(0)) * 60);
-    });
-}
-
-void memory_over_all_levels(benchmark::State& state) {
-    measure(state, [](drive::Driver& game, BusyBattle&) {
-        for (int level = 0; level < kLevelCount; ++level) {
-            game.battle(1, level, 0);
-            game.draw();
-            waitForPixels();
-        }
-    });
-}
-
-BENCHMARK(memory_over_restarts)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(memory_over_minutes)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(memory_over_all_levels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-// All that a battle shows fits on one page. Another is opened if it has to be, at the price of more draw calls.
-constexpr int kPageSide = 3072;
+// The busiest battle fills three quarters of a page. Another is opened if need be, at the price of more draw calls.
+constexpr int kPageSide = 3584;
 // A backdrop is drawn once a frame and gains nothing from a batch, so it gets a texture to itself.
 constexpr int kLargestSharedArea = 512 * 512;
 
