@@ -20,10 +20,14 @@ constexpr float kMonsterHealth = 600;
 constexpr TowerType kTopLevels[] = {ARCHER_LV4, GUN_LV4, MAGE_LV4, WARRIOR_LV4,
                                     ARCHER_LV5, GUN_LV5, MAGE_LV5, WARRIOR_LV5};
 
-/// A monster that got through would flash the screen red, and such a frame is far cheaper than the others.
-Lane thereAndBack(const Lane& lane) {
-    Lane walk = lane;
-    walk.insert(walk.end(), lane.rbegin() + 1, lane.rend());
+/// The rest of the lane from a point, and then up and down all of it for minutes. A monster that got through would
+/// flash the screen red, and such a frame is far cheaper than the others.
+Lane patrol(const Lane& lane, std::ptrdiff_t from) {
+    Lane walk(lane.begin() + from, lane.end());
+    for (int lap = 0; lap < 4; ++lap) {
+        walk.insert(walk.end(), lane.rbegin() + 1, lane.rend());
+        walk.insert(walk.end(), lane.begin() + 1, lane.end());
+    }
     return walk;
 }
 
@@ -33,7 +37,7 @@ BusyBattle::BusyBattle(drive::Driver& game, int monsters) : game_(game), monster
     game.battle(1, kLevel, 0);
     map_ = drive::find<BaseMap>();
     for (const Road& road : readRoads(PropertyList::read(roadsFileName(kLevel))).value) {
-        for (const Lane& lane : road) lanes_.push_back(thereAndBack(lane));
+        lanes_.insert(lanes_.end(), road.begin(), road.end());
     }
     buildTowers();
     for (int i = 0; i < monsters; ++i) spawn(static_cast<double>(i) / monsters);
@@ -62,7 +66,7 @@ void BusyBattle::buildTowers() {
 void BusyBattle::spawn(double share) {
     const Lane& lane = lanes_[spawned_ % lanes_.size()];
     const auto behind = static_cast<int>(share * static_cast<double>(lane.size() - 1));
-    OriMonster* monster = map_->spawnMonster(spawned_++ % kMonsterKinds, {lane.begin() + behind, lane.end()});
+    OriMonster* monster = map_->spawnMonster(spawned_++ % kMonsterKinds, patrol(lane, behind));
     monster->setMaxHp(kMonsterHealth);
     monster->setNowHp(kMonsterHealth);
 }

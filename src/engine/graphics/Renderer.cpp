@@ -13,6 +13,8 @@ enum Attribute : GLuint { kPosition, kUv, kTint };
 // The software rasteriser's short way (see Backbuffer) takes only upright rectangles. One quad that crosses the edge of
 // GL's viewport has its whole batch cut into triangles, so the viewport reaches this far beyond the canvas.
 constexpr int kMargin = 1024;
+// A batch of more than 4,096 vertices is cut as well, in the middle of a quad.
+constexpr std::ptrdiff_t kLongestBatch = 4096 / 6;
 
 // The short way is also closed to a `flat` tint, and gives wrong colours unless the tint is the first output.
 constexpr const char* kVertexShader = R"(#version 300 es
@@ -99,8 +101,8 @@ FrameCost Renderer::render(const Rect& viewport, const std::function<void(Canvas
 
     FrameCost cost{.quads = static_cast<int>(quads.size())};
     for (auto first = quads.begin(); first != quads.end(); ++cost.drawCalls) {
-        const auto end =
-            std::find_if(first, quads.end(), [&](const Quad& quad) { return quad.material != first->material; });
+        const auto end = std::find_if(first, first + std::min(quads.end() - first, kLongestBatch),
+                                      [&](const Quad& quad) { return quad.material != first->material; });
         drawBatch({first, end}, viewport.size());
         first = end;
     }
