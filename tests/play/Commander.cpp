@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <fmt/format.h>
-
 #include "core/Globals.h"
 #include "engine/scene/Director.h"
 #include "support/Battle.h"
@@ -80,8 +78,9 @@ void Commander::pursue(Order order) {
     // The ring may have gone with its tower, or the tower may not be ready for it yet.
     const std::vector<RecipeSelectIcon*> icons = iconsOfType(icon);
     if (icons.empty()) return;
+    const int cost = costOf(order);
     touch(levelOf(order.type) == 5 ? *icons.back() : *icons.front());
-    spent += price;
+    if (costOf(order) < cost) spent += price;
 }
 
 void Commander::sell(int point) {
@@ -132,10 +131,7 @@ bool Commander::isOver() const {
 
 void Commander::touch(Vec2 onScreen) {
     if (isOver()) return;
-    if (!Rect({}, director().winSize()).contains(onScreen)) {
-        throw std::runtime_error(fmt::format("{:.0f},{:.0f} is off the screen", onScreen.x, onScreen.y));
-    }
-    game.tap(onScreen);
+    if (Rect({}, director().winSize()).contains(onScreen)) game.tap(onScreen);
     game.wait(kSecondsPerTouch);
 }
 

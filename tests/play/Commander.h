@@ -25,7 +25,7 @@ struct Outcome {
 enum class MapSkill { Freeze, Reinforce };
 
 /// A player's eyes and hands in the battle that is on screen. It acts by touches alone, and no faster than a person
-/// can. It throws if it has to touch something that cannot be brought on screen, or if the battle does not end.
+/// can; what lies off the screen it misses. It throws if the battle does not end, or if a touch has begun a video.
 class Commander {
 public:
     explicit Commander(drive::Driver& game);

@@ -31,7 +31,7 @@ auto winsOf(const std::vector<Outcome>& outcomes) {
 
 /// The least share of the gold, to within 2 percent, with which the reference player still wins half its runs.
 int goldNeeded(drive::Driver& game, int level, int difficulty) {
-    int tooLittle = 20;
+    int tooLittle = 0;
     int enough = 100;
     while (enough - tooLittle > 2) {
         const int percent = (tooLittle + enough) / 2;
