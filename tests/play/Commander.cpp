@@ -89,6 +89,7 @@ void Commander::sell(int point) {
 }
 
 bool Commander::isReady(MapSkill skill) const {
+    if (map.isBeforeStart()) return false;  // the game grants only one call for reinforcements until then
     const Node& button = *skillButtons[static_cast<int>(skill)];
     return std::ranges::any_of(button.children(), [](const Ref<Node>& child) {
         const auto* label = dynamic_cast<const Label*>(child.get());
