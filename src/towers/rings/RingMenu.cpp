@@ -25,16 +25,20 @@ void RingMenu::setFadeinAni() {
 }
 
 // The map cannot be dragged far enough to bring the ring of an outermost build point wholly into view, or out from
-// under the pause button and the items.
+// under the HUD.
 void RingMenu::keepOnScreen() {
     constexpr float kIconReach = 105;
-    constexpr float kItemBarHeight = 40;
+    // On screen: how high the ring must stay for most of a lower icon to show above the items, or the map skills.
+    constexpr float kAboveItems = 40;
+    constexpr float kAboveSkills = 80;
+    constexpr float kSkillsLeft = 483;
+
+    const Vec2 corner = toScreen()({kIconReach, kIconReach});
     const Rect pause = hud()->pauseBtn->boundingBox();
-    const bool isBesidePause = toScreen()({0, kIconReach}).y > pause.y;
-    const float left = parent()->toLocal({0, 0}).x + kIconReach;
-    const float right = parent()->toLocal({isBesidePause ? pause.x : director().winSize().width, 0}).x - kIconReach;
-    const float bottom = parent()->toLocal({0, kItemBarHeight}).y + kIconReach;
-    setPosition({std::clamp(position().x, left, right), std::max(position().y, bottom)});
+    const Vec2 low = parent()->toLocal({0, corner.x > kSkillsLeft ? kAboveSkills : kAboveItems});
+    const float right = parent()->toLocal({corner.y > pause.y ? pause.x : director().winSize().width, 0}).x;
+    setPosition(
+        {std::clamp(position().x, low.x + kIconReach, right - kIconReach), std::max(position().y, low.y + kIconReach)});
 }
 
 BattleMapTouch* RingMenu::touchLayer() const {
