@@ -9,7 +9,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
-set(EMBERWATCH_ASSETS ${PROJECT_BINARY_DIR}/assets)
+if(NOT EMBERWATCH_ASSETS)  # the sanitized builds share those of the main one
+    set(EMBERWATCH_ASSETS ${PROJECT_BINARY_DIR}/assets)
+endif()
 
 # GCC 12 reports overlapping copies inside std::string that cannot happen.
 add_compile_options(-Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)

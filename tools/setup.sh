@@ -11,7 +11,7 @@ game_packages=(
 # What the tests need besides.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless clang-format
-    xvfb xauth xdotool sqlite3
+    xvfb xauth xdotool sqlite3 clang libclang-rt-14-dev
 )
 
 is_debian_12() {

@@ -111,22 +111,26 @@ void unpause(Driver& game) {
         const auto* panel = find<BattlePauseBtn>();
         return !panel || !panel->isOpen();
     };
-    repeatUntil(game, isPlaying, [&] { tryPicture(game, "close.png"); }, "go on with the battle");
+    repeatUntil(
+        game, isPlaying, [&] { tryPicture(game, "close.png"); }, "go on with the battle");
 }
 
 void findWorldMap(Driver& game, int slot) {
-    repeatUntil(game, find<WorldMapFlag>, [&] { stepTowardMap(game, slot); }, "the world map");
+    repeatUntil(
+        game, find<WorldMapFlag>, [&] { stepTowardMap(game, slot); }, "the world map");
 }
 
 void enterBattle(Driver& game, int level, int difficulty) {
     game.wait(2);  // for a new flag to be planted
-    repeatUntil(game, find<SelectDifficult>, [&] { stepTowardFlag(game, level); }, "the level's flag");
+    repeatUntil(
+        game, find<SelectDifficult>, [&] { stepTowardFlag(game, level); }, "the level's flag");
     for (int harder = 1; harder <= difficulty; ++harder) {
         tryText(game, harder == 1 ? "Hard" : "Crazy");
         game.wait(0.5);
     }
     tryPicture(game, "enterBattle.png");
-    repeatUntil(game, find<BaseMap>, [&] { moveOn(game); }, "the battle");
+    repeatUntil(
+        game, find<BaseMap>, [&] { moveOn(game); }, "the battle");
 }
 
 }  // namespace abuse

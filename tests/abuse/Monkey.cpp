@@ -125,7 +125,10 @@ std::vector<Rect> Monkey::targets(Mood mood) {
         const Rect box = drive::boxOf(*node);
         if (!screen().contains(box.centre())) continue;
         const std::string_view picture = pictureOf(*node);
-        kinds[picture.starts_with("char/") ? "unit" : picture.starts_with("battleItem") ? "item" : picture].push_back(box);
+        kinds[picture.starts_with("char/")        ? "unit"
+              : picture.starts_with("battleItem") ? "item"
+                                                  : picture]
+            .push_back(box);
         if (isOneOf<RecipeSelectIcon>(*node)) ringIcons.push_back(box);
     }
     if (!ringIcons.empty() && !dice.oneIn(4)) return ringIcons;

@@ -93,7 +93,8 @@ private:
         if (hasNonsense) saveNonsense(dice);
     }
 
-    void playUntil(Mood mood, double seconds, const std::function<bool()>& isOver = [] { return false; }) {
+    void playUntil(
+        Mood mood, double seconds, const std::function<bool()>& isOver = [] { return false; }) {
         for (const double end = game.now() + seconds; game.now() < end && !isOver();) {
             monkey.act(mood);
             lookAround();

@@ -72,13 +72,17 @@ std::vector<std::string> allKeys() {
     return keys;
 }
 
-void saveNonsense(Dice& dice) {
+std::vector<std::string> nonsenseValues() {
     // clang-format off
-    const std::string values[] = {
+    return {
         "-1", "-7", "6", "13", "14", "99", "2147483647", "2147483646", "-2147483648", "2147483648",
         "9223372036854775807", "-9223372036854775808", "1e99", "nan", "", " 3", "true", "%s%n{}", "\xff\xc3\xf0\x9f",
         std::string("1\0" "2", 3), std::string(100'000, '9')};
     // clang-format on
+}
+
+void saveNonsense(Dice& dice) {
+    const std::vector<std::string> values = nonsenseValues();
     for (const std::string& key : allKeys()) {
         if (dice.oneIn(2)) store().setString(key, dice.oneOf(values));
     }

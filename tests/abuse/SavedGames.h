@@ -12,7 +12,9 @@ namespace abuse {
 void saveProgress(Dice& dice, int slot, int level, int difficulty);
 /// Every key that the game reads.
 std::vector<std::string> allKeys();
-/// Puts a value that the game would never write under about half of the keys.
+/// What the game would never write.
+std::vector<std::string> nonsenseValues();
+/// Puts one of those under about half of the keys.
 void saveNonsense(Dice& dice);
 
 }  // namespace abuse

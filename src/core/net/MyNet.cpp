@@ -48,19 +48,6 @@ int rankOf(std::string_view section) {
     return section.empty() ? kUnranked : leadingNumber<int>(section);
 }
 
-/// The server hides each digit of its time by adding the digit's position and a fixed offset to it.
-std::optional<std::int64_t> serverTimeOf(std::string_view reply, int offset) {
-    constexpr std::string_view kFrame = "QEV01";
-    std::string hidden = MyNet::getStrFromRespone(kFrame, reply);
-    for (auto at = hidden.find(kFrame); at != std::string::npos; at = hidden.find(kFrame, at)) {
-        hidden.erase(at, kFrame.size());
-    }
-    if (hidden.empty()) return std::nullopt;
-    std::string digits;
-    for (const unsigned char code : hidden) digits += std::to_string(code - std::ssize(digits) - offset).front();
-    return leadingNumber<std::int64_t>(digits);
-}
-
 }  // namespace
 
 MyNet* MyNet::getInstance() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +73,8 @@ public:
     /// What lies between the first `start` and the last `end`; empty unless they come in that order.
     static std::string getStrFromHtml(std::string_view start, std::string_view end, std::string_view text);
     static std::string getStrFromRespone(std::string_view key, std::string_view text);
+    /// Unix seconds, from the reply to a request for the time.
+    static std::optional<std::int64_t> serverTimeOf(std::string_view reply, int offset);
     /// From the last row that holds the id.
     static std::string findUserPropValByUuid(std::string_view uuid, const std::vector<Strings>& rows, int property);
     static std::string setToLower(std::string text);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/net/MyNet.h"
+#include "engine/base/Numbers.h"
 
 namespace {
 
@@ -73,6 +74,19 @@ std::string MyNet::getStrFromHtml(std::string_view start, std::string_view end, 
 
 std::string MyNet::getStrFromRespone(std::string_view key, std::string_view text) {
     return getStrFromHtml(key, key, text);
+}
+
+// The server hides each digit of its time by adding the digit's position and a fixed offset to it.
+std::optional<std::int64_t> MyNet::serverTimeOf(std::string_view reply, int offset) {
+    constexpr std::string_view kFrame = "QEV01";
+    std::string hidden = getStrFromRespone(kFrame, reply);
+    for (auto at = hidden.find(kFrame); at != std::string::npos; at = hidden.find(kFrame, at)) {
+        hidden.erase(at, kFrame.size());
+    }
+    if (hidden.empty()) return std::nullopt;
+    std::string digits;
+    for (const unsigned char code : hidden) digits += std::to_string(code - std::ssize(digits) - offset).front();
+    return engine::leadingNumber<std::int64_t>(digits);
 }
 
 std::string MyNet::findUserPropValByUuid(std::string_view uuid, const std::vector<Strings>& rows, int property) {
