@@ -96,7 +96,10 @@ void stepTowardFlag(Driver& game, int level) {
 
     const Ref<WorldMapFlag> flag = flags[std::min<std::size_t>(level, flags.size() - 1)];
     const Vec2 middle = director().winSize().centre();
-    game.drag(middle, middle + middle - boxOf(*flag).centre());
+    // A drag that starts on a flag would open it.
+    Vec2 grip = middle;
+    while (std::ranges::any_of(flags, [&](auto* each) { return boxOf(*each->flagPic).contains(grip); })) grip.x -= 10;
+    game.drag(grip, grip + middle - boxOf(*flag).centre());
     tryTap(game, flag->flagPic);
 }
 

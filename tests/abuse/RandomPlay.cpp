@@ -58,17 +58,18 @@ public:
 
     void play(double seconds) {
         playUntil(Mood::Wild, 30, find<SaveCard>);
-        while (game.now() < seconds) {
+        for (bool isFirst = true; game.now() < seconds; isFirst = false) {
             findWorldMap(game, slot);
             enterBattle(game, level, difficulty);
+            require(!isFirst || hasNonsense || (data().sceneId == level && data().difficulty == difficulty),
+                    "the level that was open could not be entered");
             fight();
             awaitEnding();
+            chooseNextBattle();
             playUntil(Mood::Wild, dice.below(10));
             findWorldMap(game, slot);
             playUntil(Mood::Wild, dice.below(90));
             awaitEnding();
-            level = dice.below(kLevelCount);
-            difficulty = dice.below(3);
         }
         findWorldMap(game, slot);
     }
@@ -91,6 +92,13 @@ private:
         if (dice.oneIn(2)) saveProgress(dice, slot % 3 + 1, dice.below(kLevelCount), 0);
         if (dice.oneIn(2)) store().setInt("gameFps", 30);
         if (hasNonsense) saveNonsense(dice);
+    }
+
+    // By itself the monkey would seldom get beyond the first levels.
+    void chooseNextBattle() {
+        level = dice.below(kLevelCount);
+        difficulty = dice.below(3);
+        if (!dice.oneIn(4)) saveProgress(dice, data().cardTag, level, difficulty);
     }
 
     void playUntil(
@@ -188,6 +196,11 @@ private:
 
 }  // namespace
 }  // namespace abuse
+
+// The graphics driver stays loaded to the end, since what only it points to would otherwise count as leaked.
+extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
 
 int main(int count, char** arguments) {
     const auto seed = wholeNumber<unsigned>(count > 1 ? arguments[1] : "");
