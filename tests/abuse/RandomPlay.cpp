@@ -35,7 +35,7 @@ using Mood = Monkey::Mood;
 
 constexpr Size kScreens[] = {{640, 360}, {780, 360}, {512, 384}, {860, 360}};  // one of each class, quick to draw
 constexpr double kLongestBattle = 3600;
-constexpr double kSecondsBetweenDrawings = 45;
+constexpr double kSecondsBetweenLooks = 20;
 
 void require(bool holds, std::string_view otherwise) {
     if (!holds) throw std::runtime_error(std::string(otherwise));
@@ -51,6 +51,7 @@ public:
         : level(static_cast<int>(seed % kLevelCount)),
           difficulty(static_cast<int>(seed % 3)),
           hasNonsense(seed % 7 == 0),
+          draws(seed % 5 == 0),
           dice(seed),
           game({.screen = kScreens[seed % std::size(kScreens)], .seed = seed, .beforeLaunch = [this] { save(); }}) {
         monkey.watch = [this] { checkRules(); };
@@ -166,13 +167,14 @@ private:
             lastScene = director().runningScene();
             ++tally["visits to " + screenName()];
         }
-        if (game.now() < nextDrawing && !(isNewScreen && dice.oneIn(4))) return;
-        nextDrawing = game.now() + dice.between(0, 2 * kSecondsBetweenDrawings);
+        if (game.now() < nextLook && !(isNewScreen && dice.oneIn(4))) return;
+        nextLook = game.now() + dice.between(0, 2 * kSecondsBetweenLooks);
+        for (const OriTower* tower : drive::findAll<OriTower>()) {
+            ++tally[fmt::format("sightings of tower type {:2}", static_cast<int>(tower->getTowerType()))];
+        }
+        if (!draws) return;
         game.draw();
         ++tally["frames drawn"];
-        for (const OriTower* tower : drive::findAll<OriTower>()) {
-            ++tally[fmt::format("towers drawn of type {:2}", static_cast<int>(tower->getTowerType()))];
-        }
     }
 
     static Node* page() {
@@ -185,12 +187,13 @@ private:
     int level;
     int difficulty;
     const bool hasNonsense;
+    const bool draws;  // decoding the pictures costs more than all the rest of a launch
     Dice dice;
     const int slot = 1 + dice.below(3);
     drive::Driver game;
     Monkey monkey{game, dice};
     Weak<Node> lastScene;
-    double nextDrawing = 0;
+    double nextLook = 0;
     std::map<std::string, int> tally;
 };
 
@@ -204,7 +207,7 @@ extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) noexcep
 
 int main(int count, char** arguments) {
     const auto seed = wholeNumber<unsigned>(count > 1 ? arguments[1] : "");
-    const auto minutes = wholeNumber<int>(count > 2 ? arguments[2] : "15");
+    const auto minutes = wholeNumber<int>(count > 2 ? arguments[2] : "40");
     if (!seed || !minutes) {
         fmt::print(stderr, "Usage: monkey SEED [MINUTES]\n");
         return 2;

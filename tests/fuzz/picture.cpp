@@ -12,6 +12,8 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 
 namespace {
 
+constexpr std::size_t kLongestFile = 400;  // a longer index only keeps the cipher busy
+
 /// Two by two pixels, since the game's own pictures take too long to decode.
 const std::string kSmallPicture =
     bake::encryptPng(AesEncryptor::Hex2Byte("89504E470D0A1A0A0000000D494844520000000200000002080600000072B60D240000000F"
@@ -30,6 +32,8 @@ std::span<std::uint8_t> indexOf(std::span<std::uint8_t> file) {
 // Any change to ciphertext garbles a whole block, so the index is changed in the clear.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t capacity,
                                                unsigned seed) {
+    capacity = std::min(capacity, kLongestFile);
+    size = std::min(size, capacity);
     if (seed % 100 == 0) size = kSmallPicture.copy(reinterpret_cast<char*>(data), capacity);
     DecryptData(indexOf({data, size}), settings().assetKey);
     size = LLVMFuzzerMutate(data, size, capacity);
