@@ -20,7 +20,7 @@ engine::Vec2 lookAt(drive::Driver& game, engine::Vec2 mapPoint);
 /// The icons of the build menu.
 enum class Build { Archer = 1, Barracks, Mage, Gun };
 
-/// The game, loaded and ready to enter battles on a test's own levels in save slot 1. A helper whose tap does not have
+/// The game, loaded and ready to enter battles on a test's own levels in save slot 1. A step whose tap does not have
 /// its effect throws.
 class Battle : private TempFolder, public drive::Driver {
 public:
