@@ -76,7 +76,8 @@ TEST(Threads, QuittingInTheMiddleOfLoadingAndOfARequestIsClean) {
         int unanswered = -1;
         {
             drive::Driver game(withAllThreads());
-            http().post({.url = server.address(), .body = ""}, [](const HttpResponse&) { ADD_FAILURE(); });
+            http().post({.url = server.address(), .body = "", .transferTimeout = std::chrono::hours(1)},
+                        [](const HttpResponse&) { ADD_FAILURE(); });
             unanswered = server.keepWaiting();
             runUntil(game, [&] { return textures().find(lastLoaded) || !drive::find<LoadingEnv>(); });
             ASSERT_TRUE(drive::find<LoadingEnv>());

@@ -97,6 +97,7 @@ TEST_F(Net, AMalformedListStopsTheParserWhereItStands) {
         {lists("a=1&b", "a&b", "w=1"), {"a"}, {}},
         {lists(six, six, "w=1"), {}, {}},
         {lists("a=1", "a", six), {"a"}, {}},
+        {lists("a=1", "a", six + "&broken"), {"a"}, {}},
         {lists("&a=1&&", "a", "w=1&v=1=2"), {"a"}, {"w"}},
     };
     for (const auto& [reply, day, week] : cases) {

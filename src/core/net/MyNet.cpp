@@ -116,8 +116,9 @@ bool MyNet::readDayRows(std::string_view scores, std::string_view properties) {
             *row.*kProperties[k - 1] = findUserPropValByUuid(row->uuid, propertyRows, k);
         }
         dayBoard.rows.push_back(std::move(*row));
+        if (!keepIfShort(dayBoard.rows)) return false;
     }
-    return keepIfShort(dayBoard.rows);
+    return true;
 }
 
 bool MyNet::readWeekRows(std::string_view scores, std::string_view names) {
@@ -128,8 +129,9 @@ bool MyNet::readWeekRows(std::string_view scores, std::string_view names) {
         const std::size_t place = weekBoard.rows.size();
         row->prop7 = place < nameList.size() ? nameList[place] : "Player";
         weekBoard.rows.push_back(std::move(*row));
+        if (!keepIfShort(weekBoard.rows)) return false;
     }
-    return keepIfShort(weekBoard.rows);
+    return true;
 }
 
 std::string MyNet::getKevaSelfUuid() const {
