@@ -114,8 +114,9 @@ void unpause(Driver& game) {
         const auto* panel = find<BattlePauseBtn>();
         return !panel || !panel->isOpen();
     };
+    // The topmost one: a refused rally point leaves the same picture on the map.
     repeatUntil(
-        game, isPlaying, [&] { tryPicture(game, "close.png"); }, "go on with the battle");
+        game, isPlaying, [&] { tryTap(game, findPicture("close.png")); }, "go on with the battle");
 }
 
 void findWorldMap(Driver& game, int slot) {
