@@ -68,7 +68,7 @@ protected:
         const auto start = steady_clock::now();
         attempt(std::nullopt);
         nanoseconds span = steady_clock::now() - start;
-        const Saved after = saved();
+        Saved after = saved();
 
         int kills = 0, whileWriting = 0, whole = 0;
         for (std::mt19937_64 random(std::random_device{}()); kills < kKills && !HasFailure();) {

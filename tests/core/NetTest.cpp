@@ -29,7 +29,10 @@ protected:
     void finishRequests() {
         bool isDone = false;
         engine::http().post({.url = "", .body = ""}, [&](auto&) { isDone = true; });
-        for (; !isDone; std::this_thread::sleep_for(std::chrono::milliseconds(1))) engine::mainQueue().drain();
+        while (!isDone) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine::mainQueue().drain();
+        }
     }
     static std::string timeReply(std::int64_t time) {
         std::string hidden;

@@ -161,8 +161,8 @@ void buySkills(Visitor& game) {
     const std::vector<Icons*> icons = drive::findAll<Icons>();
     for (const auto& [line, nodes] : kWishes) {
         for (int node = skillLevel(line); node < nodes; ++node) {
-            game.tap(
-                **std::ranges::find_if(icons, [&](Icons* icon) { return icon->col == line && icon->row == node; }));
+            game.tap(**std::ranges::find_if(
+                icons, [node, column = line](Icons* icon) { return icon->col == column && icon->row == node; }));
             if (!drive::findText("BUY")) return;
             game.tap(game.text("BUY"));
         }

@@ -44,6 +44,7 @@ int goldNeeded(drive::Driver& game, int level, int difficulty) {
 std::vector<std::ptrdiff_t> plainWinsOf(int level) {
     drive::Driver game;
     std::vector<std::ptrdiff_t> wins;
+    wins.reserve(std::size(kDifficulties));
     for (int difficulty = 0; difficulty < std::ssize(kDifficulties); ++difficulty) {
         wins.push_back(winsOf(playEverySeed(game, plainPlayer, level, difficulty)));
     }

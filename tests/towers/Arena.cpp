@@ -84,7 +84,7 @@ Ref<OriMonster> Arena::walker(Vec2 from, Vec2 to, int type) {
 }
 
 Ref<OriMonster> Arena::dummy(Vec2 at) {
-    const Ref<OriMonster> monster = walker(at, at + Vec2(1, 0));
+    Ref<OriMonster> monster = walker(at, at + Vec2(1, 0));
     monster->setAtkVal(0);
     monster->setRunSpeed(1e-9f);
     monster->refreshMove();

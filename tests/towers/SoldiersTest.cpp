@@ -27,7 +27,7 @@ protected:
     }
     /// A monster that walks by until the soldier has stopped it and struck once.
     Ref<OriMonster> fightWith(Defender& soldier) {
-        const Ref<OriMonster> monster = walker({100, -80}, {5000, -80});
+        Ref<OriMonster> monster = walker({100, -80}, {5000, -80});
         EXPECT_TRUE(game.waitUntil([&] { return soldier.getState() == WARRIOR_FIGHT; }, 10));
         return monster;
     }

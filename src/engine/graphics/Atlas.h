@@ -39,6 +39,7 @@ public:
         int pixelSize;
         int spreadInHalfPixels;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 that an ordering is compared with for a pointer
         auto operator<=>(const GlyphKey&) const = default;
     };
 

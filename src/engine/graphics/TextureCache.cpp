@@ -56,7 +56,7 @@ void TextureCache::deliver() {
     loaders_.clear();
 }
 
-Texture* TextureCache::keep(std::string_view name, Ref<Texture> texture) {
+Texture* TextureCache::keep(std::string_view name, const Ref<Texture>& texture) {
     if (texture) {
         textures_.add(std::string(name), texture);
     } else {

@@ -46,7 +46,7 @@ private:
     };
 
     std::future<Ref<Texture>> startDecoding(const std::string& name);
-    Texture* keep(std::string_view name, Ref<Texture> texture);
+    Texture* keep(std::string_view name, const Ref<Texture>& texture);
     Ref<Texture> measure(std::string_view name);
 
     Files& files_;

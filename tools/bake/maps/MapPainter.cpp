@@ -44,7 +44,8 @@ void addUse(pugi::xml_node group, const std::string& id, const Prop& prop, std::
 
 /// The face is a row of slabs, each lit by how far it turns to the evening sun on the left.
 void addCliff(pugi::xml_node group, const Terrain::Cliff& cliff) {
-    const auto& [top, foot] = cliff;
+    const Line& top = cliff.top;
+    const Line& foot = cliff.foot;
     std::vector<std::size_t> slabs;
     for (std::size_t i = 1; i < top.size(); ++i) {
         if (top[i].x > top[i - 1].x) slabs.push_back(i);

@@ -31,6 +31,7 @@ struct Event {
     int velocity;  // none ends the note, and so sorts before a start at the same moment
     int key;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 that an ordering is compared with for a pointer
     auto operator<=>(const Event&) const = default;
 };
 

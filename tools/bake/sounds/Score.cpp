@@ -221,6 +221,7 @@ std::vector<Score> parseScores(const std::string& source) {
     });
 
     std::vector<Score> scores;
+    scores.reserve(readers.size());
     for (ScoreReader& reader : readers) scores.push_back(std::move(reader.score));
     return scores;
 }
