@@ -21,9 +21,9 @@ constexpr const char* kTitle = "Emberwatch";
 
 Language systemLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    const std::string code = locales && locales->language ? locales->language : "en";
+    const Language language = languageOfCode(locales && locales->language ? locales->language : "en");
     SDL_free(locales);
-    return code == "en" ? Language::English : code == "zh" ? Language::Chinese : Language::Other;
+    return language;
 }
 
 }  // namespace

@@ -66,6 +66,12 @@ JavaSide& java() {
     return current->platform.java ? *current->platform.java : current->absentJava;
 }
 
+Language languageOfCode(std::string_view code) {
+    const std::string_view language = code.substr(0, code.find_first_of("-_"));
+    if (language == "zh") return Language::Chinese;
+    return language == "en" ? Language::English : Language::Other;
+}
+
 std::int64_t wallClock() {
     return current->platform.wallClock ? current->platform.wallClock() : std::time(nullptr);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -32,5 +33,7 @@ struct Platform {
 /// Seconds since 1970, UTC.
 std::int64_t wallClock();
 Language deviceLanguage();
+/// From a language code such as "zh", or a tag that starts with one, such as "zh-CN" or "zh_TW".
+Language languageOfCode(std::string_view code);
 
 }  // namespace engine

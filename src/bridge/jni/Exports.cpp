@@ -1,4 +1,5 @@
 // The native methods of the Java class emberwatch.GameActivity.
+#include <iterator>
 #include <utility>
 
 #include <jni.h>
@@ -9,6 +10,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/io/MainQueue.h"
 #include "engine/io/jni/JniJava.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -42,15 +44,35 @@ extern "C" {
 // Running the game. The one thread that calls these is its main thread, and holds the GL context if it draws. In the
 // background `step` only passes on what the natives further down have left, such as the silence for a video.
 
+/// For the surface, which is made before the launch: the bits of red, green, blue, alpha, depth and stencil, then the
+/// samples per pixel for multisampling, 0 for none.
+JNIEXPORT jintArray Java_emberwatch_GameActivity_surfaceAttributes(JNIEnv* env, jclass) {
+    const engine::SurfaceFormat format = GameApp().surfaceFormat();
+    const jint values[] = {format.red, format.green, format.blue, format.alpha, format.depth, format.stencil,
+                           format.samples};
+    const auto count = static_cast<jsize>(std::size(values));
+    jintArray attributes = env->NewIntArray(count);
+    if (attributes) env->SetIntArrayRegion(attributes, 0, count, values);
+    return attributes;
+}
+
+/// `language` is the device's, as a code such as "zh" or a tag such as "zh-CN".
 JNIEXPORT jboolean Java_emberwatch_GameActivity_launch(JNIEnv* env, jclass, jstring assetFolder, jstring dataFolder,
-                                                       jint width, jint height) {
+                                                       jint width, jint height, jstring language) {
     JavaVM* machine = nullptr;
     if (game || env->GetJavaVM(&machine) != JNI_OK) return false;
     game = new Game(*machine, {.screen = {width, height},
                                .assetFolders = {engine::textOf(*env, assetFolder)},
                                .dataFolder = engine::textOf(*env, dataFolder),
+                               .language = engine::languageOfCode(engine::textOf(*env, language)),
                                .openAudio = engine::openSoundCard});
     return game->engine.launch(game->app);
+}
+
+/// Seconds from one frame to the next, 0 while there is no game. The player can change it in a battle, so the host
+/// asks before each frame.
+JNIEXPORT jfloat Java_emberwatch_GameActivity_frameInterval(JNIEnv*, jclass) {
+    return game ? engine::director().frameInterval() : 0;
 }
 
 JNIEXPORT void Java_emberwatch_GameActivity_step(JNIEnv*, jclass, jfloat seconds) {
