@@ -117,10 +117,10 @@ class GameActivity {
 
     /** A new player's way into the first battle: pixels from the upper left, and the seconds until the next tap. */
     static final float[][] INTO_THE_FIRST_BATTLE = {
-        {640, 600, 3},   // no thanks to the crystals on offer
-        {1098, 580, 3},  // on to the title
+        {640, 600, 3},   // CONTINUE, away from the other games
+        {1098, 580, 3},  // PLAY, to the title
         {640, 520, 3},   // start
-        {364, 574, 8},   // the first save card, and through the door to the world map
+        {364, 574, 8},   // the left save card, and through the door to the world map
         {260, 58, 1},    // put the slot machine away
         {720, 368, 3},   // the prologue's flag
         {1114, 586, 5},  // into the story
