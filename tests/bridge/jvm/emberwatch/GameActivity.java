@@ -141,7 +141,7 @@ class GameActivity {
         int[] fullRate = drawnFrameRateSwitch();
 
         tapAndPlay(FRAME_RATE_X, FRAME_RATE_Y, 0.5f);
-        expect(frameInterval(), 1 / 30f);
+        expect(frameInterval(), 1 / 30f, "the interval once switched, unless a tap on the way has missed");
         if (draws) {
             expect(Arrays.equals(drawnFrameRateSwitch(), fullRate), false);
             int exit = Host.pixels(750, 430, 1, 1)[0];  // the red of EXIT, so the frame is upright
@@ -179,6 +179,12 @@ class GameActivity {
     }
 
     static void expect(Object actual, Object expected) {
-        if (!Objects.equals(actual, expected)) throw new AssertionError(actual + " is not " + expected);
+        expect(actual, expected, "");
+    }
+
+    static void expect(Object actual, Object expected, String what) {
+        if (!Objects.equals(actual, expected)) {
+            throw new AssertionError((what.isEmpty() ? "" : what + ": ") + actual + " is not " + expected);
+        }
     }
 }
