@@ -66,10 +66,11 @@ TEST(Campaign, BuildingNothingOrOnlyWeakArchersLoses) {
     EXPECT_THAT(files().missing(), testing::IsEmpty());
 }
 
-TEST(Campaign, APlainPlayerWinsTheFirstLevelsOnNormal) {
+TEST(Campaign, EitherPlainPlayerWinsTheFirstLevelsOnNormal) {
     Driver game;
     for (int level = 0; level <= kLastForgivingLevel; ++level) {
-        EXPECT_GT(playBattle(game, plainPlayer, level, 0).lives, 0) << "level " << level;
+        EXPECT_GT(playBattle(game, plainPlayer, level, 0).lives, 0) << "raising first, level " << level;
+        EXPECT_GT(playBattle(game, spreadingPlayer, level, 0).lives, 0) << "spreading first, level " << level;
     }
 }
 

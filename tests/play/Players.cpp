@@ -40,6 +40,14 @@ std::vector<int> pointsNearTheRoad(const Commander& commander) {
     });
 }
 
+/// Works down the list, waiting for the gold of each wish before the next.
+Outcome fulfil(Commander& commander, const std::vector<Order>& wishes) {
+    return commander.fight([&] {
+        const auto next = std::ranges::find_if(wishes, [&](Order wish) { return commander.costOf(wish) > 0; });
+        if (next != wishes.end()) commander.pursue(*next);
+    });
+}
+
 class Reference {
 public:
     explicit Reference(Commander& hands)
@@ -129,10 +137,25 @@ Outcome plainPlayer(Commander& commander) {
             }
         }
     }
-    return commander.fight([&] {
-        const auto next = std::ranges::find_if(wishes, [&](Order wish) { return commander.costOf(wish) > 0; });
-        if (next != wishes.end()) commander.pursue(*next);
-    });
+    return fulfil(commander, wishes);
+}
+
+Outcome spreadingPlayer(Commander& commander) {
+    // Archers most, then barracks, a mage and a gun: eight level-1 towers for 760 gold.
+    constexpr TowerType kMix[] = {ARCHER_LV1, WARRIOR_LV1, ARCHER_LV1, MAGE_LV1,
+                                  ARCHER_LV1, GUN_LV1,     ARCHER_LV1, WARRIOR_LV1};
+    std::vector<int> points = pointsNearTheRoad(commander);
+    // Most points, not all: those with the least road in reach are left out.
+    points.resize((points.size() * 3 + 3) / 4);
+    // A level-1 tower on each first; then all that stand are raised a level at a time.
+    std::vector<Order> wishes;
+    for (const int level : {1, 2, 3, 4, 5}) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const TowerType type = withLevel(kMix[i % std::size(kMix)], level);
+            if (commander.isOpen(type)) wishes.push_back({points[i], type});
+        }
+    }
+    return fulfil(commander, wishes);
 }
 
 Outcome archersOnlyPlayer(Commander& commander) {

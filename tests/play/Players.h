@@ -12,8 +12,12 @@ using Player = Outcome (*)(Commander&);
 
 /// Knows the level's waves, buys what they call for, and uses the map skills.
 Outcome referencePlayer(Commander& commander);
-/// Builds a fixed mix near the road and upgrades when it can. It looks at no monster and uses no map skill.
+/// Builds a fixed mix near the road, five towers at a time, raising those as far as it can before it builds more. It
+/// looks at no monster and uses no map skill.
 Outcome plainPlayer(Commander& commander);
+/// Puts a level-1 tower of a fixed mix on most points near the road, and only then upgrades. It too looks at no
+/// monster and uses no map skill.
+Outcome spreadingPlayer(Commander& commander);
 /// Puts a level-1 archer on every build point that its gold can pay for.
 Outcome archersOnlyPlayer(Commander& commander);
 /// Builds nothing but the one tower without which the dragon's level does not start.

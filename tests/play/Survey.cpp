@@ -41,18 +41,20 @@ int goldNeeded(drive::Driver& game, int level, int difficulty) {
     return enough;
 }
 
-std::vector<std::ptrdiff_t> plainWinsOf(int level) {
+/// By difficulty: the victories of each plain player.
+std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> plainWinsOf(int level) {
     drive::Driver game;
-    std::vector<std::ptrdiff_t> wins;
+    std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> wins;
     wins.reserve(std::size(kDifficulties));
     for (int difficulty = 0; difficulty < std::ssize(kDifficulties); ++difficulty) {
-        wins.push_back(winsOf(playEverySeed(game, plainPlayer, level, difficulty)));
+        wins.emplace_back(winsOf(playEverySeed(game, plainPlayer, level, difficulty)),
+                          winsOf(playEverySeed(game, spreadingPlayer, level, difficulty)));
     }
     return wins;
 }
 
 void surveyLevel(int level) {
-    const std::vector<std::ptrdiff_t> plainWins = plainWinsOf(level);
+    const auto plainWins = plainWinsOf(level);
 
     // The same skills on all three difficulties, so that they can be compared: what the earlier Normals pay for.
     Visitor game;
@@ -67,16 +69,18 @@ void surveyLevel(int level) {
         std::string lives;
         for (const Outcome& outcome : outcomes) lives += std::to_string(outcome.lives);
         const double minutes = std::ranges::max(outcomes, {}, &Outcome::seconds).seconds / 60;
-        fmt::print("| {:5} | {:10} | {} | {:7.1f} | {:3} | {:10}% | {:9} |\n", level, kDifficulties[difficulty], lives,
-                   minutes, winsOf(outcomes), goldNeeded(game, level, difficulty), plainWins[difficulty]);
+        const auto [raiserWins, spreaderWins] = plainWins[difficulty];
+        fmt::print("| {:5} | {:10} | {} | {:7.1f} | {:3} | {:10}% | {:10} | {:12} |\n", level,
+                   kDifficulties[difficulty], lives, minutes, winsOf(outcomes), goldNeeded(game, level, difficulty),
+                   raiserWins, spreaderWins);
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    fmt::print("| level | difficulty | lives left | minutes | won | gold needed | plain won |\n");
-    fmt::print("| ----: | ---------- | ---------- | ------: | --: | ----------: | --------: |\n");
+    fmt::print("| level | difficulty | lives left | minutes | won | gold needed | raiser won | spreader won |\n");
+    fmt::print("| ----: | ---------- | ---------- | ------: | --: | ----------: | ---------: | -----------: |\n");
     for (int level = 0; level < kLevelCount; ++level) {
         const auto names = [level](const char* argument) { return argument == std::to_string(level); };
         if (argc == 1 || std::any_of(argv + 1, argv + argc, names)) surveyLevel(level);
