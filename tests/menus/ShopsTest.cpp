@@ -1,7 +1,10 @@
 #include <climits>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/BattleScene.h"
@@ -31,6 +34,20 @@ Vec2 node(int line, int row) {
         if (icon->col == line && icon->row == row) return boxOf(*icon).centre();
     }
     throw std::runtime_error("no such node");
+}
+
+/// On the card of the chosen skill, the description has the wood between the well of the name and that of the cost: x
+/// from 16 to 284 and y from 164 to 346 of the 300 x 500 picture, from its upper left. Text within 6 of those edges
+/// seems to touch them.
+Rect descriptionRoom() {
+    const Rect card = boxOf(*findPicture("upgradeSkillDetail.png"));
+    const auto x = [&card](float pixel) { return card.x + card.width * pixel / 300; };
+    const auto y = [&card](float pixel) { return card.top() - card.height * pixel / 500; };
+    return {x(16 + 6), y(346 - 6), x(284 - 6) - x(16 + 6), y(164 + 6) - y(346 - 6)};
+}
+
+bool isInside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.right() <= outer.right() && inner.y >= outer.y && inner.top() <= outer.top();
 }
 
 }  // namespace
@@ -154,6 +171,48 @@ TEST(SkillTree, AResetNeedsEightStarsAndForfeitsThoseFromVideos) {
     EXPECT_EQ(stored("BlinkRemain"), 10);
     EXPECT_EQ(stored("AdsBlink"), 0);
     EXPECT_EQ(stored("UpSkill_0_5"), 0);
+}
+
+TEST(SkillTree, EveryDescriptionStaysAboveTheCostAndBreaksOnlyBetweenWords) {
+    for (const Size screen : {Size{1280, 720}, {2340, 1080}, {1024, 768}, {2560, 1080}}) {
+        Visitor game({.screen = screen});
+        game.openWorldMap();
+        game.go(game.picture("upgrade.png"));
+        const Rect room = descriptionRoom();
+        for (const Icons* icon : findAll<Icons>()) {
+            game.tap(boxOf(*icon).centre());
+            Label* description = findText(icon->desc);
+            ASSERT_TRUE(description) << icon->desc;
+
+            std::string shown;  // the words as they stand, with " | " between lines
+            bool isInRoom = true;
+            bool isInWord = false;
+            int wordsCut = 0;
+            std::optional<float> lineBottom;
+            for (int i = 0; i < static_cast<int>(icon->desc.size()); ++i) {
+                const Sprite* letter = description->letter(i);
+                if (!letter) {  // a space or a line break
+                    isInWord = false;
+                    continue;
+                }
+                const Rect box = boxOf(*letter);
+                isInRoom = isInRoom && isInside(box, room);
+                if (lineBottom && std::abs(box.y - *lineBottom) > 0.01f) {
+                    shown += " | ";
+                    wordsCut += isInWord ? 1 : 0;
+                } else if (!isInWord && lineBottom) {
+                    shown += ' ';
+                }
+                shown += icon->desc[i];
+                lineBottom = box.y;
+                isInWord = true;
+            }
+            const std::string where =
+                fmt::format("{}x{}, line {} row {}: {}", screen.width, screen.height, icon->col, icon->row, shown);
+            EXPECT_TRUE(isInRoom) << where;
+            EXPECT_EQ(wordsCut, 0) << where;
+        }
+    }
 }
 
 TEST(Extras, GivesOneStarADayAndLeadsBackToThePendingBattle) {

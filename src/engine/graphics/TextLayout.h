@@ -13,11 +13,19 @@ class Font;
 enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Centre, Bottom };
 
+/// How a text that is wider than its box goes on to further lines. Either way a line ends at a space, and a word only
+/// where it alone is wider than the box.
+enum class Wrap {
+    Greedy,  ///< each line takes all the words that fit
+    Even,    ///< the lines are as many as Greedy makes but as even as they can be, so no short word is left alone
+};
+
 struct TextStyle {
     float fontSize = 0;
     Size box{};
     HAlign horizontal = HAlign::Left;
     VAlign vertical = VAlign::Top;
+    Wrap wrap = Wrap::Greedy;
 
     bool operator==(const TextStyle&) const = default;
 };

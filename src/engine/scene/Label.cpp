@@ -53,6 +53,12 @@ void Label::setAlignment(HAlign horizontal, VAlign vertical) {
     setStyle(style);
 }
 
+void Label::setWrap(Wrap wrap) {
+    TextStyle style = style_;
+    style.wrap = wrap;
+    setStyle(style);
+}
+
 void Label::setShadow(Color color, Vec2 offset) {
     shadow_ = Shadow{color, offset};
 }

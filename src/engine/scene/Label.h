@@ -20,6 +20,7 @@ public:
     /// The text wraps at the box's width. Where a side of the box is zero, the label takes the text's own.
     void setBox(Size box);
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
+    void setWrap(Wrap wrap);
     void setShadow(Color color, Vec2 offset);
     void setOutline(Color color, float width);
 

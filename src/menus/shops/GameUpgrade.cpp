@@ -108,9 +108,12 @@ void GameUpgrade::addResetHint() {
 void GameUpgrade::addDetailPanel() {
     put(page, make<Sprite>("upgradeSkillDetail.png"), onPage(0.195f, 0.503f), 0.53f, 1);
     nameLabel = put(page, shadowedLabel("", 27, kMintText), onPage(0.195f, 0.625f), 0.65f, 999);
-    descLabel = put(page, shadowedLabel("", 28, kSandText), onPage(0.195f, 0.442f), 0.6f, 999);
-    descLabel->setBox({page->size().width * 0.3f, page->size().height * 0.4f});
-    descLabel->setAlignment(HAlign::Centre);
+    // The description has the card's wood between the name and the cost to itself, and stands in its middle, so that
+    // four lines still keep clear of both.
+    descLabel = put(page, shadowedLabel("", 28, kSandText), onPage(0.195f, 0.497f), 0.6f, 999);
+    descLabel->setBox({page->size().width * 0.35f, page->size().height * 0.3f});
+    descLabel->setAlignment(HAlign::Centre, VAlign::Centre);
+    descLabel->setWrap(Wrap::Even);
 
     put(page, make<Sprite>(kStarPicture), onPage(0.124f, 0.38f) + Vec2{0, 3}, 0.8f, 2);
     put(page, shadowedLabel("COST :", 50, kSandText), onPage(0.185f, 0.38f), 0.3f, 2);

@@ -178,6 +178,24 @@ TEST_F(Drawing, TextWrapsAlignsAndHandsOutItsLetters) {
     EXPECT_EQ(count(kWhite), 0);
 }
 
+TEST_F(Drawing, EvenLinesAreAsFewAsGreedyOnesButLeaveNoShortWordAlone) {
+    Label* label = put(make<Label>("Attack distance x1.2.", kFont, 28), {320, 180});
+    label->setBox({224, 0});
+    const auto lineOf = [label](int byteIndex) { return label->letter(byteIndex)->position().y; };
+    EXPECT_EQ(lineOf(7), lineOf(0));
+    EXPECT_LT(lineOf(16), lineOf(7)) << "x1.2. alone";
+
+    label->setWrap(Wrap::Even);
+    EXPECT_LT(lineOf(7), lineOf(0));
+    EXPECT_EQ(lineOf(16), lineOf(7)) << "distance x1.2.";
+
+    // Narrower lines would cut "Attack"; they are no more even for a reader.
+    label->setText("Attack de");
+    label->setBox({110, 0});
+    EXPECT_EQ(lineOf(5), lineOf(0));
+    EXPECT_LT(lineOf(7), lineOf(0));
+}
+
 class Loading : public Stage {
 protected:
     static std::filesystem::path folder() { return testing::TempDir() + "pictures" + std::to_string(getpid()); }
