@@ -72,9 +72,8 @@ std::optional<Vec2> shortestClearMove(const std::vector<Vec2>& points, const Rec
 }  // namespace
 
 // The map cannot be dragged far enough to bring the ring of an outermost build point wholly into view, or out from
-// under the HUD, so the icons come in, all together, to the nearest place where each shows whole. Where there is no
-// such place, as on a short screen beside the pause and start buttons, it is enough that the middle of each shows.
-// The range ring stays on the tower.
+// under the HUD, so the icons come in, all together, to the nearest place where each shows whole; should the screen
+// have no such place, to one where the middle of each shows. The range ring stays on the tower.
 void RingMenu::keepOnScreen() {
     const Transform toScreen = this->toScreen();
     std::vector<Vec2> places;
@@ -83,8 +82,8 @@ void RingMenu::keepOnScreen() {
     const std::vector<Rect> hudAreas = hud()->coveredAreas();
 
     for (const float margin : {kIconHalf * toScreen.magnification(), 0.0f}) {
-        std::vector<Rect> covered;
-        for (const Rect& area : hudAreas) covered.push_back(grown(area, margin));
+        std::vector<Rect> covered(hudAreas.size());
+        std::ranges::transform(hudAreas, covered.begin(), [margin](const Rect& area) { return grown(area, margin); });
         if (const std::optional<Vec2> move = shortestClearMove(places, grown(screen, -margin), covered)) {
             setPosition(parent()->toLocal(toScreen.origin + *move));
             return;
