@@ -31,7 +31,12 @@ std::vector<Rect> hudBoxes() {
                            picture == "ready.png" || picture == "ads1.png" || picture.starts_with("battleBagBg") ||
                            picture.starts_with("battleItem") ||
                            (picture.starts_with("battleSkill") && !picture.starts_with("battleSkillCool"));
-        if (isHud) boxes.push_back(drive::boxOf(*sprite));
+        if (!isHud) continue;
+        const Rect box = drive::boxOf(*sprite);
+        // The start button swells to 1.1 of its size and back.
+        const float swell = picture == "start.png" ? 1.1f / sprite->scale().x : 1;
+        const Size size{box.width * swell, box.height * swell};
+        boxes.emplace_back(box.centre() - size.centre(), size);
     }
     return boxes;
 }
@@ -85,13 +90,8 @@ public:
                 point.groundBtn->setVisible(false);
                 game.wait(1.5);  // until it takes taps
             }
-            // A tower takes taps on a ground of its own, which may be narrower than the build point's. Now and then a
-            // new tower misses its first tap, and a player taps again.
-            const Vec2 onTower = isTowers ? ontoScreen(drive::boxOf(*point.tower()->groundBtn).centre()) : tap;
-            for (int tries = 0; tries < 2 && !drive::find<RingMenu>(); ++tries) {
-                game.tap(onTower);
-                game.wait(0.3);
-            }
+            game.tap(tap);
+            game.wait(0.3);
             const std::string name = isTowers ? fmt::format("menu of tower type {}", +kTowers[menu]) : "build menu";
             const bool isBad = inspect(point, fmt::format("{}, point {}, {}", where, point.tag(), name));
             ++menus[isTowers];
