@@ -157,6 +157,20 @@ void BattleMainBtns::setBatch(int current, int count) {
     batchLabel->setText(fmt::format("{}/{}", current, count));
 }
 
+std::vector<Rect> BattleMainBtns::coveredAreas() const {
+    std::vector<const Node*> pieces{statusPlate, pauseBtn, videoBtn, itemBar};
+    // The start button hangs from the pause button.
+    for (const Ref<Node>& child : pauseBtn->children()) pieces.push_back(child.get());
+    for (const Button* button : itemBtns) pieces.push_back(button);
+    for (const Skill& skill : skills) pieces.push_back(skill.button);
+
+    std::vector<Rect> areas;
+    for (const Node* piece : pieces) {
+        if (piece && piece->isShown()) areas.push_back(piece->toScreen().bounds({{}, piece->size()}));
+    }
+    return areas;
+}
+
 void BattleMainBtns::showTowerDetail(TowerType type) {
     removeTowerInfo();
     // The panel glides away from the half of the map where the tower stands.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "battle/TowerType.h"
 #include "core/ShopItem.h"
@@ -39,6 +40,10 @@ public:
     void setBatch(int current, int count);
     /// The reward of the HUD's video: gold.
     static void CallBack_watchAds();
+
+    /// On screen, where the HUD's plate, buttons, items and map skills lie over the map, the start button among them
+    /// while it shows.
+    std::vector<engine::Rect> coveredAreas() const;
 
     void showTowerDetail(TowerType type);
     void removeTowerInfo() { removeChildByTag(kTowerInfoTag); }

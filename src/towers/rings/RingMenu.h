@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Sprite.h"
 
@@ -22,6 +23,8 @@ protected:
     BattleMapTouch* touchLayer() const;
     BattleMainBtns* hud() const;
 
+    /// Where the middle of each icon will be, in the menu's own space, once the menu is open.
+    virtual std::vector<engine::Vec2> iconPlaces() const = 0;
     virtual void addIcons() = 0;
     /// A finger has come down on the icon, affordable or not.
     virtual void onIconTouched(RecipeSelectIcon& /*icon*/) {}

@@ -36,13 +36,23 @@ void TowerBottomSurfaceRecipe::setIcons() {
     gunIcon = addChoice(4);
 }
 
+std::vector<Vec2> TowerBottomSurfaceRecipe::iconPlaces() const {
+    std::vector<Vec2> places;
+    for (int choice = 1; choice <= std::ssize(kChoices); ++choice) places.push_back(placeOf(choice));
+    return places;
+}
+
 RecipeSelectIcon* TowerBottomSurfaceRecipe::addChoice(int choice) {
-    const auto& [type, corner] = kChoices[choice - 1];
-    const Vec2 reach = ringPic->size().centre() / 2 + Vec2(10, 10);
-    auto* icon = addChild(RecipeSelectIcon::createIcon(choice, kTowerLevels[type].buildGold));
-    icon->setPosition({corner.x * reach.x, corner.y * reach.y});
+    auto* icon = addChild(RecipeSelectIcon::createIcon(choice, kTowerLevels[kChoices[choice - 1].type].buildGold));
+    icon->setPosition(placeOf(choice));
     offer(icon);
     return icon;
+}
+
+Vec2 TowerBottomSurfaceRecipe::placeOf(int choice) const {
+    const Vec2 corner = kChoices[choice - 1].corner;
+    const Vec2 reach = ringPic->size().centre() / 2 + Vec2(10, 10);
+    return {corner.x * reach.x, corner.y * reach.y};
 }
 
 void TowerBottomSurfaceRecipe::onIconTouched(RecipeSelectIcon& icon) {

@@ -15,6 +15,7 @@ public:
     bool isBuilt() const { return isDone; }
 
 private:
+    std::vector<engine::Vec2> iconPlaces() const override;
     void addIcons() override { setIcons(); }
     void onIconTouched(RecipeSelectIcon& icon) override;
     void act(RecipeSelectIcon& icon) override;
@@ -22,6 +23,7 @@ private:
     void setIcons();
     /// A choice is an icon's number: 1 arrow, 2 barracks, 3 mage, 4 gun.
     RecipeSelectIcon* addChoice(int choice);
+    engine::Vec2 placeOf(int choice) const;
     void setTowerDelegatePic(int choice);
     void setTower(int choice);
 

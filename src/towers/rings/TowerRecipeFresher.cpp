@@ -121,6 +121,16 @@ void TowerRecipeFresher::setBltPnt(OriTower* tower) {
     bltPnt = tower;
 }
 
+std::vector<Vec2> TowerRecipeFresher::iconPlaces() const {
+    const Layout& layout = kLayouts[kind];
+    std::vector<Vec2> places{layout.sell.on(*ringPic)};
+    for (const auto& place : {layout.upgrade, layout.upgrade1, layout.upgrade2, layout.flag}) {
+        if (place) places.push_back(place->on(*ringPic));
+    }
+    if (layout.upgrade2) places.push_back(layout.lock2.on(*ringPic));
+    return places;
+}
+
 void TowerRecipeFresher::addIcons() {
     if (!hasTower()) return;
     const Layout& layout = kLayouts[kind];

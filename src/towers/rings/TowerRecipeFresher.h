@@ -42,6 +42,7 @@ public:
     engine::Sprite* lock2Pic = nullptr;
 
 private:
+    std::vector<engine::Vec2> iconPlaces() const override;
     void addIcons() override;
     void act(RecipeSelectIcon& icon) override;
 
