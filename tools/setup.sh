@@ -3,7 +3,7 @@
 # What building and running the game needs, by Debian 12's package names.
 game_packages=(
     g++ cmake ninja-build pkgconf
-    libsdl2-dev libsdl2-mixer-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
+    libsdl2-dev libsdl2-mixer-dev libasound2-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libfreetype-dev libspng-dev liblz4-dev libstb-dev libpugixml-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev
     librsvg2-dev fonts-play libfluidsynth-dev musescore-general-soundfont-small libmp3lame-dev
 )

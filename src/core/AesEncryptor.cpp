@@ -21,9 +21,10 @@ std::string upToZeroByte(const std::string& bytes) {
     return bytes.substr(0, bytes.find('\0'));
 }
 
+// A part of a block would be deciphered past the end of the bytes. A character that is no hexadecimal digit is not
+// refused: it counts as -1.
 bool isWholeBlocks(std::string_view digits) {
-    return digits.size() % (2 * AES::kBlockSize) == 0 &&
-           std::ranges::all_of(digits, [](char digit) { return AesEncryptor::Char2Int(digit) >= 0; });
+    return digits.size() % (2 * AES::kBlockSize) == 0;
 }
 
 std::optional<fs::path> savePath(std::string_view name) {

@@ -19,7 +19,7 @@ public:
     static int dellocInstance();
 
     std::string EncryptString(std::string text) const;
-    /// Empty unless the digits make whole blocks.
+    /// Empty unless the digits make whole blocks. A character that is no hexadecimal digit counts as -1.
     std::string DecryptString(std::string_view digits) const;
 
     /// Each leaves the target as it was if anything is wrong, and otherwise ends with `dellocInstance`.

@@ -6,8 +6,10 @@
 #include <thread>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/SilentDevice.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -26,6 +28,14 @@ Language systemLanguage() {
     return language;
 }
 
+std::unique_ptr<AudioDevice> openSpeakers(Files& files) {
+    std::unique_ptr<AudioDevice> device = openSoundCard(files);
+    if (dynamic_cast<SilentDevice*>(device.get())) {
+        fmt::print(stderr, "emberwatch: no sound device could be opened, so the game plays without sound\n");
+    }
+    return device;
+}
+
 }  // namespace
 
 Desktop::Desktop(Size screen, const std::filesystem::path& assets, const std::filesystem::path& data)
@@ -35,7 +45,7 @@ Desktop::Desktop(Size screen, const std::filesystem::path& assets, const std::fi
                .assetFolders = {assets},
                .dataFolder = data,
                .language = systemLanguage(),
-               .openAudio = openSoundCard,
+               .openAudio = openSpeakers,
                .java = &java_}) {
     director().openView(kTitle);
     if (!engine_.launch(app_)) throw std::runtime_error("the game could not start");

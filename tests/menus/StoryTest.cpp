@@ -6,6 +6,8 @@
 
 #include "core/GameData.h"
 #include "core/Text.h"
+#include "menus/shops/GameShop.h"
+#include "menus/shops/GameUpgrade.h"
 #include "menus/story/FontAni.h"
 #include "menus/story/StoryBase.h"
 #include "support/Visitor.h"
@@ -74,6 +76,20 @@ TEST_F(TalkBox, GetsPastEmptyLinesAndUnmatchedBrackets) {
     tap(1);
     EXPECT_EQ(typed(kMintText), "");
     EXPECT_TRUE(game.isStoryOver());
+}
+
+TEST_F(TalkBox, ABoxWithoutATypistGetsOneAndGoesOnToTheArrows) {
+    lines = {{"head0004.epng", 0, "KINGTHUR: Who is saying?"}};
+    Node& scene = *director().runningScene();
+    FontAni::createBgPic(&scene, "head0004.epng", 0)->removeFromParent();
+    game.frame();
+
+    tap(3);
+    EXPECT_EQ(typed(), "KINGTHUR:Whoissaying?");
+    EXPECT_TRUE(game.isStoryOver());
+    game.tap(game.picture("arrow.png"));
+    game.settle();
+    EXPECT_TRUE(find<GameShop>() || find<GameUpgrade>());
 }
 
 // A line with too few stop marks would lose its first row before that is typed.

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef HUSHES_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Limiter.h"
@@ -17,10 +20,25 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 
+#ifdef HUSHES_ALSA
+void sayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+#endif
+
+/// A machine without a sound card is no fault of the game's, which goes on silent: the program that opened the device
+/// can say so in a line of its own, rather than the sound libraries in many of theirs.
+void hushSoundLibraries() {
+#ifdef HUSHES_ALSA
+    snd_lib_error_set_handler(sayNothing);
+#endif
+}
+
 /// Holds SDL's audio open, if it could be opened.
 class Output {
 public:
-    Output() : isStarted_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    Output() {
+        hushSoundLibraries();
+        isStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         // Floats, because a sum of them can go past full scale unharmed until the limiter sees it.
         isOpen_ = isStarted_ && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0;
         if (!isOpen_) return;
@@ -46,7 +64,7 @@ private:
     }
 
     Limiter limiter_{kSampleRate};
-    bool isStarted_;
+    bool isStarted_ = false;
     bool isOpen_ = false;
 };
 

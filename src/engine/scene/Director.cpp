@@ -40,7 +40,13 @@ void Director::advance(float seconds) {
 }
 
 void Director::changeScene() {
-    if (Transition* playing = transition(); playing && (playing->isFinished_ || next_)) finishTransition(*playing);
+    if (Transition* playing = transition()) {
+        if (playing->isFinished_) {
+            finishTransition(*playing);
+        } else if (next_) {
+            dropTransition(*playing);
+        }
+    }
     if (!next_) return;
 
     const Ref<Scene> previous = std::exchange(running_, std::exchange(next_, nullptr));
@@ -62,6 +68,14 @@ void Director::finishTransition(Transition& transition) {
     running_ = transition.incoming_;
     running_->setVisible(true);
     running_->finishEntering();
+}
+
+// A scene that never finished entering only leaves: it must not act as though it had been shown, by saving or playing.
+void Director::dropTransition(Transition& transition) {
+    dismiss(transition.outgoing());
+    dismiss(&transition);
+    dismiss(transition.incoming());
+    running_ = nullptr;
 }
 
 void Director::draw(Canvas& canvas, const Transform& toPixels) {

@@ -35,7 +35,9 @@ public:
     Size winSize() const { return winSize_; }
     Size visibleSize() const { return winSize_; }
 
-    /// Shows `scene`, which may be a Transition, from the next frame on. No touch is delivered until it runs.
+    /// Shows `scene`, which may be a Transition, from the next frame on. No touch is delivered until it runs. A
+    /// transition that is still playing then is dropped, and the scene that it was bringing leaves without having
+    /// finished entering.
     void replaceScene(Ref<Scene> scene);
     /// During a transition, the transition.
     Scene* runningScene() const { return running_; }
@@ -67,6 +69,7 @@ private:
     void advance(float seconds);
     void changeScene();
     void finishTransition(Transition& transition);
+    void dropTransition(Transition& transition);
     Transition* transition() const;
     void draw(Canvas& canvas, const Transform& toPixels);
     void keepAlive(Ref<Node> node) { removed_.push_back(std::move(node)); }

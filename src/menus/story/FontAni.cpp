@@ -80,7 +80,8 @@ Button* FontAni::addArrow(const char* name, float direction, void (*greet)(), Re
     const Vec2 mirror{-direction, 1};
     arrow->setScale(0.65f * mirror.x, 0.65f);
     setScaleAni(arrow, 99999, 0, mirror * 0.65f, mirror * 0.5f, 0.25f, 0.25f);
-    arrow->onTap([this, greet, page] {
+    // The box, unlike its typist, lives as long as the arrow.
+    arrow->onTap([box = box, greet, page] {
         greet();
         director().replaceScene(page());
         global_isEnterShopOrUpgradeFromStory = true;
@@ -106,8 +107,24 @@ void FontAni::setBoxOpacity(int opacity) {
 }
 
 FontAni* FontAni::typistOf(Node* holder, const DialogueLine& line) {
-    Node* box = holder->childByName(kBoxName);
-    return box ? box->childByName<FontAni>(kTypistName) : createBgPic(holder, line.portrait, line.side);
+    auto* box = holder->childByName<AniBreathNode>(kBoxName);
+    if (!box) return createBgPic(holder, line.portrait, line.side);
+    auto* typist = box->childByName<FontAni>(kTypistName);
+    return typist ? typist : takeOver(*box);
+}
+
+// A box that has lost its typist gets a new one, which takes it over as it stands and starts a fresh line.
+FontAni* FontAni::takeOver(AniBreathNode& box) {
+    FontAni* typist = box.addChild(create());
+    typist->box = &box;
+    typist->headPic = box.childByName<Sprite>("headPic");
+    for (const char* name : {"arrow1", "arrow2"}) {
+        if (auto* arrow = box.childByName<Button>(name)) typist->arrows.push_back(arrow);
+    }
+    typist->oriTalkBgPicPos = box.position();
+    typist->fontBgFadeInOpacity = box.sprite->opacity();
+    if (Node* stale = box.childByName("typingFont")) stale->removeFromParent();
+    return typist;
 }
 
 // The dialogue.

@@ -45,6 +45,7 @@ public:
 
 private:
     static FontAni* typistOf(engine::Node* holder, const DialogueLine& line);
+    static FontAni* takeOver(AniBreathNode& box);
     engine::Button* addArrow(const char* name, float direction, void (*greet)(), engine::Ref<engine::Scene> (*page)());
     engine::Vec2 portraitPlace(int side) const;
     void setBoxOpacity(int opacity);

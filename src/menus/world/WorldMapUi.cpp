@@ -98,6 +98,7 @@ void WorldMapUi::addLeaderboard() {
 
     rankBtn = addTopButton("rankBtn.png", "rankBtn", -326);
     rankBtn->onTap([this] {
+        // Hidden but listening, the machine would spend crystals on spins that nobody sees.
         slotMachine->setOpen(false);
         rankPanel->setVisible(!rankPanel->isVisible());
         rank->refreshList(Rank::kDayList);

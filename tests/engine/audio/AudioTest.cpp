@@ -132,5 +132,25 @@ TEST_F(SoundCard, MusicLoopsWithoutAGap) {
     EXPECT_EQ(std::search_n(start, stop, kFiveMilliseconds, 0.0005f, isSilent), stop);
 }
 
+// ALSA with a configuration that names no device fails as it does on a machine without a sound card, and would say so.
+TEST(NoSoundCard, TheDeviceIsSilentAndTheSoundLibrariesSayNothing) {
+    const std::string driver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    Files files{{EMBERWATCH_ASSETS}, {}};
+    testing::internal::CaptureStderr();
+    const std::unique_ptr<AudioDevice> device = openSoundCard(files);
+    const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("ALSA_CONFIG_PATH");
+    if (driver.empty()) {
+        unsetenv("SDL_AUDIODRIVER");
+    } else {
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    }
+
+    EXPECT_TRUE(dynamic_cast<SilentDevice*>(device.get()));
+    EXPECT_EQ(said, "");
+}
+
 }  // namespace
 }  // namespace engine

@@ -115,12 +115,17 @@ TEST_F(Scenes, TheOldOneHasLeftBeforeTheNewOneHasEntered) {
     EXPECT_FALSE(director().isChangingScene());
 }
 
-TEST_F(Scenes, AChangeDuringATransitionLeavesNoSceneHalfOnStage) {
-    director().replaceScene(make<FadeTransition>(1.0f, sceneWith(make<Actor>("a", log))));
-    frames(10);
-    director().replaceScene(sceneWith(make<Actor>("b", log)));
+// The scene that was on its way in was never shown, so it must not act as though it had been.
+TEST_F(Scenes, AChangeDuringATransitionLeavesNoSceneHalfOnStageAndTheIncomingOneOnlyLeaves) {
+    director().replaceScene(sceneWith(make<Actor>("a", log)));
     frames(1);
-    EXPECT_THAT(log, ElementsAre("a enter", "a entered", "a leaving", "a left", "b enter", "b entered"));
+    takeLog();
+    director().replaceScene(make<FadeTransition>(1.0f, sceneWith(make<Actor>("b", log))));
+    frames(10);
+    director().replaceScene(sceneWith(make<Actor>("c", log)));
+    frames(1);
+    EXPECT_THAT(log, ElementsAre("a leaving", "b enter", "a left", "b leaving", "b left", "c enter", "c entered"));
+    EXPECT_FALSE(director().isChangingScene());
 }
 
 TEST_F(Scenes, APausedDirectorStillDeliversTouchesAndChangesScenes) {
