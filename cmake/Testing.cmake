@@ -14,6 +14,10 @@ function(emberwatch_test name)
         target_link_libraries(${name}_test PRIVATE GTest::gtest_main)
     else()
         target_link_libraries(${name}_test PRIVATE fresh_launch)
+        # What one test leaves behind shows only when others follow it: all of them, in a fixed shuffled order, so
+        # that a failure repeats.
+        add_test(NAME ${name}.whole COMMAND ${name}_test --gtest_shuffle --gtest_random_seed=1)
+        set_tests_properties(${name}.whole PROPERTIES TIMEOUT 900)
     endif()
     target_include_directories(${name}_test PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     # Tests spend their time in the game, not in their own code, which compiles much faster unoptimised.

@@ -28,8 +28,8 @@ std::function<void()> restorerOf(std::atomic<T>& variable) {
 
 }  // namespace
 
-// What the game keeps outside these is either fixed, goes with the engine, or is a handle that turns null once its
-// node has gone: `GameShop`'s and `Others`' labels.
+// The rest of what the game keeps outside the engine does not change (the tables, `MyAdmobCpp`, `Rank`'s table that is
+// never built), or is a handle that turns null once its node has gone (`GameShop`'s and `Others`' labels).
 LaunchState::LaunchState()
     : restorers_{
           restorerOf(global_phoneSizeType),
