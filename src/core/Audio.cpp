@@ -169,6 +169,10 @@ void Audio::stopAllMon(std::string_view name) {
     }
 }
 
+void Audio::forgetCries() {
+    for (CryFamily& family : cryFamilies) family.voice.reset();
+}
+
 void Audio::playMusic(FileChoice files) {
     if (isBgmEnable()) simpleAudio().playMusic(pick(files));
 }

@@ -137,6 +137,8 @@ public:
     static void playAllMon(std::string_view name);
     /// The same; the empty name stops every family.
     static void stopAllMon(std::string_view name);
+    /// Forgets the families' cries without stopping them, as their voices went with the engine that played them.
+    static void forgetCries();
     static void dragonClaw() { play("sound/mon/dragonClaw.mp3"); }
     static void boss001Breath() { play("sound/boss001Breath.mp3"); }
     static void boss001Death() { play("sound/boss001Death.mp3"); }

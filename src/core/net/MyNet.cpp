@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -23,6 +24,9 @@ constexpr std::int64_t kClockTolerance = 300;
 
 constexpr std::array kProperties{&UserRankList::prop1, &UserRankList::prop2, &UserRankList::prop3, &UserRankList::prop4,
                                  &UserRankList::prop5, &UserRankList::prop6, &UserRankList::prop7};
+
+/// Made on first use, which draws a random number for its first request tag.
+std::unique_ptr<MyNet> sharedNet;
 
 std::string newRequestTag() {
     return std::to_string(randNum(99999));
@@ -51,8 +55,12 @@ int rankOf(std::string_view section) {
 }  // namespace
 
 MyNet* MyNet::getInstance() {
-    static MyNet instance(settings().server);
-    return &instance;
+    if (!sharedNet) sharedNet = std::make_unique<MyNet>(settings().server);
+    return sharedNet.get();
+}
+
+void MyNet::dellocInstance() {
+    sharedNet.reset();
 }
 
 MyNet::MyNet(ServerSettings server) : server(std::move(server)), requestTag(newRequestTag()) {}

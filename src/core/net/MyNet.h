@@ -32,6 +32,8 @@ public:
     using Strings = std::vector<std::string>;
 
     static MyNet* getInstance();
+    /// Destroys the shared client; the next `getInstance` makes a new one.
+    static void dellocInstance();
     explicit MyNet(ServerSettings server);
 
     bool isSysNetRight() const { return isConnectNetwork(); }
