@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "battle/map/LevelFiles.h"
 #include "battle/map/LevelTable.h"
 #include "engine/io/Files.h"
 #include "play/Players.h"
@@ -71,6 +72,39 @@ TEST(Campaign, EitherPlainPlayerWinsTheFirstLevelsOnNormal) {
     for (int level = 0; level <= kLastForgivingLevel; ++level) {
         EXPECT_GT(playBattle(game, plainPlayer, level, 0).lives, 0) << "raising first, level " << level;
         EXPECT_GT(playBattle(game, spreadingPlayer, level, 0).lives, 0) << "spreading first, level " << level;
+    }
+}
+
+TEST(Campaign, NoPlainHabitMeetsAWallAmongTheFirstLevelsOnNormal) {
+    constexpr const char* kHabits[] = {"raising first", "spreading first", "mixing"};
+    // Counted as the survey counts them, with a new game for each level, so that its columns show what this requires.
+    std::vector<std::vector<std::ptrdiff_t>> wins;
+    for (int level = 0; level <= kLastForgivingLevel + 1; ++level) {
+        Driver game;
+        wins.emplace_back();
+        for (const Player& player : kPlainPlayers) wins.back().push_back(winsOf(playEverySeed(game, player, level, 0)));
+    }
+    for (std::size_t habit = 0; habit < std::size(kPlainPlayers); ++habit) {
+        SCOPED_TRACE(kHabits[habit]);
+        EXPECT_EQ(wins[0][habit], kSeeds);
+        for (int level = 1; level <= kLastForgivingLevel; ++level)
+            EXPECT_GE(wins[level][habit], kSeeds - 1) << "level " << level;
+        for (int level = 0; level <= kLastForgivingLevel; ++level) {
+            EXPECT_GE(wins[level][habit], wins[level + 1][habit]) << "level " << level << " is a wall";
+        }
+    }
+}
+
+TEST(Campaign, EverySensibleOpeningWinsTheFirstBattleOnNormal) {
+    Driver game;
+    const std::vector<std::vector<TowerType>> openings =
+        sensibleOpenings(readWavePlan(PropertyList::read(monstersFileName(0, 0))).value.gold);
+    ASSERT_THAT(openings, testing::Not(testing::IsEmpty()));
+    for (const std::vector<TowerType>& opening : openings) {
+        std::string letters;
+        for (const TowerType type : opening) letters += "AGBM"[type / kLevelsPerFamily];
+        const Player player = [&](Commander& commander) { return openingPlayer(commander, opening); };
+        EXPECT_GT(playBattle(game, player, 0, 0).lives, 0) << letters;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 #include <ranges>
 
 #include "battle/map/BuildPnt.h"
@@ -116,6 +117,73 @@ void faceTheDragon(Commander& commander) {
     }
 }
 
+/// Builds and raises by chance, as a newcomer who has not yet learnt what each family is for.
+class Mixer {
+public:
+    explicit Mixer(Commander& hands)
+        : commander(hands), points(pointsNearTheRoad(hands)), draw(static_cast<unsigned>(std::rand())) {}
+
+    void takeTurn() {
+        if (!next || commander.costOf(*next) == 0) next = choose();
+        if (next) commander.pursue(*next);
+    }
+
+private:
+    std::optional<Order> choose() {
+        std::vector<int> free;
+        std::vector<Order> raises;
+        for (const int point : points) {
+            const OriTower* tower = commander.points[point]->tower();
+            if (!tower) {
+                free.push_back(point);
+                continue;
+            }
+            const TowerType type = tower->getTowerType();
+            const int level = levelOf(type);
+            // A level-3 tower branches; the player takes whichever of the two it happens to tap.
+            const int raised = level < 3 ? level + 1 : level == 3 ? 4 + static_cast<int>(draw() % 2) : 0;
+            if (raised > 0 && commander.isOpen(withLevel(type, raised)))
+                raises.push_back({point, withLevel(type, raised)});
+        }
+        const bool raisesNext = std::ssize(points) - std::ssize(free) >= kBeforeRaising && !raises.empty() &&
+                                (free.empty() || draw() % 2 == 0);
+        if (raisesNext) return raises[draw() % raises.size()];
+        if (free.empty()) return std::nullopt;
+        return Order{free[draw() % std::min(free.size(), kFewPoints)], nextFamily()};
+    }
+
+    TowerType nextFamily() {
+        if (built++ < 2) return ARCHER_LV1;
+        constexpr TowerType kDraws[] = {ARCHER_LV1, ARCHER_LV1, ARCHER_LV1, WARRIOR_LV1, MAGE_LV1, GUN_LV1};
+        return kDraws[draw() % std::size(kDraws)];
+    }
+
+    static constexpr int kBeforeRaising = 4;
+    static constexpr std::size_t kFewPoints = 3;
+
+    Commander& commander;
+    const std::vector<int> points;
+    std::mt19937 draw;
+    int built = 0;
+    std::optional<Order> next;
+};
+
+void extendOpening(std::vector<TowerType>& opening, std::size_t family, int left,
+                   std::vector<std::vector<TowerType>>& openings) {
+    constexpr TowerType kFamilies[] = {ARCHER_LV1, WARRIOR_LV1, MAGE_LV1, GUN_LV1};
+    if (left < kTowerLevels[ARCHER_LV1].buildGold) {
+        if (std::ranges::count(opening, ARCHER_LV1) >= 2) openings.push_back(opening);
+        return;
+    }
+    for (; family < std::size(kFamilies); ++family) {
+        const int price = kTowerLevels[kFamilies[family]].buildGold;
+        if (price > left || (family > 0 && std::ranges::count(opening, ARCHER_LV1) < 2)) continue;
+        opening.push_back(kFamilies[family]);
+        extendOpening(opening, family, left - price, openings);
+        opening.pop_back();
+    }
+}
+
 }  // namespace
 
 Outcome referencePlayer(Commander& commander) {
@@ -158,6 +226,27 @@ Outcome spreadingPlayer(Commander& commander) {
     return fulfil(commander, wishes);
 }
 
+Outcome mixingPlayer(Commander& commander) {
+    Mixer player(commander);
+    return commander.fight([&] { player.takeTurn(); });
+}
+
+Outcome openingPlayer(Commander& commander, std::span<const TowerType> opening) {
+    const std::vector<int> points = pointsNearTheRoad(commander);
+    std::vector<Order> wishes;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        wishes.push_back({points[i], i < opening.size() ? opening[i] : ARCHER_LV1});
+    }
+    return fulfil(commander, wishes);
+}
+
+std::vector<std::vector<TowerType>> sensibleOpenings(int gold) {
+    std::vector<std::vector<TowerType>> openings;
+    std::vector<TowerType> opening;
+    extendOpening(opening, 0, gold, openings);
+    return openings;
+}
+
 Outcome archersOnlyPlayer(Commander& commander) {
     const std::vector<int> points = pointsNearTheRoad(commander);
     return commander.fight([&] {
@@ -170,11 +259,25 @@ Outcome idlePlayer(Commander& commander) {
     return commander.fight([] {});
 }
 
-Outcome playBattle(drive::Driver& game, Player player, int level, int difficulty, int percentOfGold) {
+Outcome playBattle(drive::Driver& game, const Player& player, int level, int difficulty, int percentOfGold) {
     game.battle(1, level, difficulty);
     Commander commander(game);
     commander.limitSpending(percentOfGold / 100.0);
     return player(commander);
+}
+
+std::vector<Outcome> playEverySeed(drive::Driver& game, const Player& player, int level, int difficulty,
+                                   int percentOfGold) {
+    std::vector<Outcome> outcomes;
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+        std::srand(seed);
+        outcomes.push_back(playBattle(game, player, level, difficulty, percentOfGold));
+    }
+    return outcomes;
+}
+
+std::ptrdiff_t winsOf(const std::vector<Outcome>& outcomes) {
+    return std::ranges::count_if(outcomes, [](const Outcome& outcome) { return outcome.lives > 0; });
 }
 
 void buySkills(Visitor& game) {

@@ -12,22 +12,7 @@ using namespace play;
 
 namespace {
 
-constexpr int kSeeds = 10;
 constexpr int kStarsOfNormal = 3;
-
-std::vector<Outcome> playEverySeed(drive::Driver& game, Player player, int level, int difficulty,
-                                   int percentOfGold = 100) {
-    std::vector<Outcome> outcomes;
-    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
-        std::srand(seed);
-        outcomes.push_back(playBattle(game, player, level, difficulty, percentOfGold));
-    }
-    return outcomes;
-}
-
-auto winsOf(const std::vector<Outcome>& outcomes) {
-    return std::ranges::count_if(outcomes, [](const Outcome& outcome) { return outcome.lives > 0; });
-}
 
 /// The least share of the gold, to within 2 percent, with which the reference player still wins half its runs.
 int goldNeeded(drive::Driver& game, int level, int difficulty) {
@@ -42,13 +27,13 @@ int goldNeeded(drive::Driver& game, int level, int difficulty) {
 }
 
 /// By difficulty: the victories of each plain player.
-std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> plainWinsOf(int level) {
+std::vector<std::vector<std::ptrdiff_t>> plainWinsOf(int level) {
     drive::Driver game;
-    std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> wins;
-    wins.reserve(std::size(kDifficulties));
+    std::vector<std::vector<std::ptrdiff_t>> wins(std::size(kDifficulties));
     for (int difficulty = 0; difficulty < std::ssize(kDifficulties); ++difficulty) {
-        wins.emplace_back(winsOf(playEverySeed(game, plainPlayer, level, difficulty)),
-                          winsOf(playEverySeed(game, spreadingPlayer, level, difficulty)));
+        for (const Player& player : kPlainPlayers) {
+            wins[difficulty].push_back(winsOf(playEverySeed(game, player, level, difficulty)));
+        }
     }
     return wins;
 }
@@ -69,18 +54,20 @@ void surveyLevel(int level) {
         std::string lives;
         for (const Outcome& outcome : outcomes) lives += std::to_string(outcome.lives);
         const double minutes = std::ranges::max(outcomes, {}, &Outcome::seconds).seconds / 60;
-        const auto [raiserWins, spreaderWins] = plainWins[difficulty];
-        fmt::print("| {:5} | {:10} | {} | {:7.1f} | {:3} | {:10}% | {:10} | {:12} |\n", level,
+        const std::vector<std::ptrdiff_t>& plain = plainWins[difficulty];
+        fmt::print("| {:5} | {:10} | {} | {:7.1f} | {:3} | {:10}% | {:10} | {:12} | {:9} |\n", level,
                    kDifficulties[difficulty], lives, minutes, winsOf(outcomes), goldNeeded(game, level, difficulty),
-                   raiserWins, spreaderWins);
+                   plain[0], plain[1], plain[2]);
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    fmt::print("| level | difficulty | lives left | minutes | won | gold needed | raiser won | spreader won |\n");
-    fmt::print("| ----: | ---------- | ---------- | ------: | --: | ----------: | ---------: | -----------: |\n");
+    fmt::print(
+        "| level | difficulty | lives left | minutes | won | gold needed | raiser won | spreader won | mixer won |\n");
+    fmt::print(
+        "| ----: | ---------- | ---------- | ------: | --: | ----------: | ---------: | -----------: | --------: |\n");
     for (int level = 0; level < kLevelCount; ++level) {
         const auto names = [level](const char* argument) { return argument == std::to_string(level); };
         if (argc == 1 || std::any_of(argv + 1, argv + argc, names)) surveyLevel(level);
